@@ -1,0 +1,12 @@
+#include "GuardedSteps.h"
+
+namespace quorvane {
+
+bool GuardedSteps::userWantsRetry(int errorNumber) {
+    const std::int16_t answer = ErrorPrompt(dialogs_, errorNumber);
+    if (answerSink_ != nullptr)
+        *answerSink_ = answer;
+    return answer == AnswerTryAgain;
+}
+
+} // namespace quorvane

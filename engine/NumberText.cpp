@@ -1,0 +1,216 @@
+#include "NumberText.h"
+
+#include "CheckedInteger.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace quorvane::numbers {
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isSign(QChar c) {
+    return c == u'+' || c == u'-';
+}
+
+qsizetype skipDigits(QStringView text, qsizetype at) {
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype at) {
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// End of the longest number (sign, digits, fraction, exponent) that starts at `from`, or `from`
+// itself when none starts there.
+qsizetype numberEnd(QStringView text, qsizetype from) {
+    qsizetype at = from;
+    if (at < text.size() && isSign(text[at]))
+        ++at;
+    const qsizetype integerEnd = skipDigits(text, at);
+    qsizetype end = integerEnd;
+    if (end < text.size() && text[end] == u'.')
+        end = skipDigits(text, end + 1);
+    const bool hasDigits = integerEnd > at || end > integerEnd + 1;
+    if (!hasDigits)
+        return from;
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        qsizetype exponent = end + 1;
+        if (exponent < text.size() && isSign(text[exponent]))
+            ++exponent;
+        const qsizetype exponentEnd = skipDigits(text, exponent);
+        if (exponentEnd > exponent)
+            end = exponentEnd;
+    }
+    return end;
+}
+
+// Whether an unsigned number that does not fit a double is too small, rather than too large.
+bool isBelowSmallestDouble(std::string_view number) {
+    const auto exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = number.substr(exponentAt + 1);
+        const bool negative = digits.front() == '-';
+        if (digits.front() == '-' || digits.front() == '+')
+            digits.remove_prefix(1);
+        for (const char digit : digits)
+            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto firstSignificant = mantissa.find_first_not_of("0.");
+    const long long pointAt = static_cast<long long>(point);
+    const long long significantAt = static_cast<long long>(firstSignificant);
+    const long long order =
+        significantAt < pointAt ? pointAt - significantAt - 1 : pointAt - significantAt;
+    return order + exponent < 0;
+}
+
+// The value of a text that the number scanner accepted in full.
+double valueOfScannedNumber(QStringView number) {
+    std::string ascii = number.toLatin1().toStdString();
+    const bool negative = ascii.front() == '-';
+    if (isSign(number.front()))
+        ascii.erase(0, 1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
+                                              std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        if (!isBelowSmallestDouble(ascii))
+            raise(ErrorNumber::Overflow);
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+double toDouble(QStringView text) {
+    const qsizetype begin = skipBlanks(text, 0);
+    const qsizetype end = numberEnd(text, begin);
+    if (end == begin || skipBlanks(text, end) != text.size())
+        raise(ErrorNumber::NotANumber);
+    return valueOfScannedNumber(text.sliced(begin, end - begin));
+}
+
+QString fromAscii(std::string_view ascii) {
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
+
+template <typename Real> QString plainTextOf(Real value, int significantDigits) {
+    if (!std::isfinite(value))
+        raise(ErrorNumber::Overflow);
+    if (value == 0)
+        return QStringLiteral("0");
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, significantDigits);
+    QString text = fromAscii({buffer.data(), result.ptr});
+    return text.replace(u'e', u'E');
+}
+
+// Adds one unit in the last place to a run of decimal digits, carrying leftwards; a carry out of
+// the first digit prepends a 1. The full stop is stepped over.
+void incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == '.')
+            continue;
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// |value| with exactly `decimals` digits after the point, exact halves rounded away from zero.
+// The value is first printed exactly enough that a digit past the kept ones decides alone.
+std::string roundedMagnitude(double value, int decimals) {
+    constexpr int guardDigits = 40;
+    std::array<char, 400> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, decimals + guardDigits);
+    std::string digits(buffer.data(), result.ptr);
+    const auto point = digits.find('.');
+    const char firstDropped = digits[point + static_cast<std::size_t>(decimals) + 1];
+    digits.resize(decimals == 0 ? point : point + static_cast<std::size_t>(decimals) + 1);
+    if (firstDropped >= '5')
+        incrementDigits(digits);
+    return digits;
+}
+
+} // namespace
+
+std::int16_t toInt16(QStringView text) {
+    return roundChecked<std::int16_t>(toDouble(text));
+}
+
+std::int32_t toInt32(QStringView text) {
+    return roundChecked<std::int32_t>(toDouble(text));
+}
+
+float toSingle(QStringView text) {
+    const float value = static_cast<float>(toDouble(text));
+    if (std::isinf(value))
+        raise(ErrorNumber::Overflow);
+    return value;
+}
+
+double leadingValue(QStringView text) {
+    const qsizetype begin = skipBlanks(text, 0);
+    const qsizetype end = numberEnd(text, begin);
+    return end == begin ? 0.0 : valueOfScannedNumber(text.sliced(begin, end - begin));
+}
+
+bool isNumericCharacter(QStringView text) {
+    return text.size() == 1 && isDigit(text.front());
+}
+
+QString plainText(int value) {
+    return QString::number(value);
+}
+
+QString plainText(double value) {
+    return plainTextOf(value, std::numeric_limits<double>::digits10);
+}
+
+QString plainText(float value) {
+    return plainTextOf(value, std::numeric_limits<float>::digits10 + 1);
+}
+
+QString formatPattern(double value, QStringView pattern) {
+    if (!std::isfinite(value))
+        raise(ErrorNumber::Overflow);
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView integerPattern = point < 0 ? pattern : pattern.first(point);
+    const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const auto minimumIntegerDigits = static_cast<std::size_t>(integerPattern.count(u'0'));
+
+    std::string digits = roundedMagnitude(value, decimals);
+    const std::size_t integerDigits = std::min(digits.find('.'), digits.size());
+    if (integerDigits < minimumIntegerDigits)
+        digits.insert(0, minimumIntegerDigits - integerDigits, '0');
+
+    const bool roundsToZero = digits.find_first_not_of("0.") == std::string::npos;
+    if (value < 0 && !roundsToZero)
+        digits.insert(0, 1, '-');
+    return fromAscii(digits);
+}
+
+} // namespace quorvane::numbers

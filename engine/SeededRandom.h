@@ -1,0 +1,18 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <QRandomGenerator>
+
+namespace quorvane {
+
+class SeededRandom final : public RandomSource {
+public:
+    void reseed(double clockSeconds) override;
+    float next() override;
+
+private:
+    QRandomGenerator generator_;
+};
+
+} // namespace quorvane

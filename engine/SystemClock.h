@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QElapsedTimer>
+
+namespace quorvane {
+
+// The time of day at construction, carried on by a monotonic timer: never wraps at midnight and
+// never jumps when the wall clock is set.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+    double now() const override;
+
+private:
+    double startSeconds_;
+    QElapsedTimer sinceStart_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,215 @@
+#include "TestEngine.h"
+
+#include "CheckedInteger.h"
+#include "Clock.h"
+#include "GuardedSteps.h"
+#include "MainWindowOperations.h"
+#include "NumberText.h"
+#include "RandomSource.h"
+#include "ResultsFigures.h"
+#include "ResultsWindowOperations.h"
+#include "SettingsStore.h"
+#include "SourceList.h"
+#include "TestWindowOperations.h"
+#include "UserDialogs.h"
+#include "Windows.h"
+
+#include <array>
+#include <functional>
+
+namespace quorvane {
+namespace {
+
+const QString geometrySection = QStringLiteral("CFG");
+const QString leftKey = QStringLiteral("left");
+const QString topKey = QStringLiteral("top");
+const QString heightKey = QStringLiteral("height");
+const QString widthKey = QStringLiteral("width");
+
+class ProcedureScope {
+public:
+    explicit ProcedureScope(int& running)
+        : running_(running) {
+        ++running_;
+    }
+    ~ProcedureScope() { --running_; }
+    ProcedureScope(const ProcedureScope&) = delete;
+    ProcedureScope& operator=(const ProcedureScope&) = delete;
+
+private:
+    int& running_;
+};
+
+std::int32_t roundedSeconds(double seconds) {
+    return roundChecked<std::int32_t>(seconds);
+}
+
+} // namespace
+
+TestEngine::TestEngine(Windows& windows, SettingsStore& settings, UserDialogs& dialogs,
+                       const Clock& clock, RandomSource& random)
+    : windows_(windows)
+    , settings_(settings)
+    , dialogs_(dialogs)
+    , clock_(clock)
+    , random_(random) {}
+
+void TestEngine::startOneMinuteTest() {
+    startTimedTest(60.0f);
+}
+
+void TestEngine::startThreeMinuteTest() {
+    startTimedTest(180.0f);
+}
+
+void TestEngine::startTimedTest(float seconds) {
+    StartTest();
+    // The sum is formed in single precision, as the deadline always has been.
+    record_.EndTime = roundedSeconds(static_cast<float>(clock_.now()) + seconds);
+}
+
+void TestEngine::startPractice() {
+    StartTest();
+    if (testWindow_ != nullptr)
+        testWindow_->setPollEnabled(false);
+}
+
+void TestEngine::StartTest() {
+    ProcedureScope running(proceduresRunning_);
+    GuardedSteps guard(dialogs_);
+    MainWindowOperations& mainWindow = windows_.mainWindow();
+    guard.step([&] { windows_.setMousePointer(MousePointer::Busy); });
+    guard.step([&] { record_.MinNum = numbers::toInt32(mainWindow.txtMin()); });
+    guard.step([&] { record_.MaxNum = numbers::toInt32(mainWindow.txtMax()); });
+    guard.step([&] { record_.SourceNum = numbers::toInt16(mainWindow.txtSourceNum()); });
+    guard.step([&] {
+        record_.KeyCount = 0;
+        record_.NumCount = 0;
+        record_.KeyErrors = 0;
+        record_.NumErrors = 0;
+    });
+    guard.step([&] { loadTestWindow(); });
+    guard.step([&] { mainWindow.hide(); });
+    if (guard.test(
+            [&] { return !settings_.get(record_.AppName, geometrySection, leftKey).isEmpty(); }))
+        restoreTestWindowGeometry(guard);
+    guard.step([&] { testWindow().show(); });
+    guard.step([&] { testWindow().setSourceFontSize(record_.FontSize); });
+    guard.step([&] { testWindow().setInputFontSize(record_.FontSize); });
+    guard.step([&] { testWindow().focusInput(); });
+    guard.step([&] { windows_.setMousePointer(MousePointer::Default); });
+    guard.step([&] { record_.StartTime = roundedSeconds(clock_.now()); });
+}
+
+void TestEngine::restoreTestWindowGeometry(GuardedSteps& guard) {
+    const auto savedCoordinate = [&](const QString& key) {
+        return numbers::toSingle(settings_.get(record_.AppName, geometrySection, key));
+    };
+    guard.step([&] { testWindow().setLeft(savedCoordinate(leftKey)); });
+    guard.step([&] { testWindow().setTop(savedCoordinate(topKey)); });
+    guard.step([&] { testWindow().setHeight(savedCoordinate(heightKey)); });
+    guard.step([&] { testWindow().setWidth(savedCoordinate(widthKey)); });
+}
+
+void TestEngine::pollTick() {
+    if (isBusy() || testWindow_ == nullptr)
+        return;
+    if (clock_.now() >= static_cast<double>(record_.EndTime))
+        endTest();
+}
+
+void TestEngine::endByResultsButton() {
+    if (isBusy() || testWindow_ == nullptr)
+        return;
+    record_.EndTime = roundedSeconds(clock_.now());
+    saveTestWindowGeometry();
+    endTest();
+}
+
+void TestEngine::saveTestWindowGeometry() {
+    const auto save = [&](const QString& key, float twips) {
+        settings_.save(record_.AppName, geometrySection, key, numbers::plainText(twips));
+    };
+    save(leftKey, testWindow_->left());
+    save(topKey, testWindow_->top());
+    save(heightKey, testWindow_->height());
+    save(widthKey, testWindow_->width());
+}
+
+void TestEngine::endTest() {
+    ShowResults();
+    // On the no-numbers road ShowResults has already unloaded the window.
+    if (testWindow_ != nullptr)
+        testWindow_->setPollEnabled(false);
+    unloadTestWindow();
+}
+
+void TestEngine::keyPress(std::int16_t& keyAscii) {
+    if (testWindow_ == nullptr)
+        return;
+    ProcedureScope running(proceduresRunning_);
+    scorer_.keyPress(keyAscii, record_, *testWindow_, dialogs_);
+}
+
+void TestEngine::ShowResults() {
+    ProcedureScope running(proceduresRunning_);
+    GuardedSteps guard(dialogs_);
+    if (guard.test([&] { return testWindow().outputCount() == 0; })) {
+        guard.step([&] { unloadTestWindow(); });
+        guard.step([&] {
+            dialogs_.tell(QStringLiteral("No numbers entered.  Please try again."), productName());
+        });
+        guard.step([&] { windows_.mainWindow().show(); });
+        return;
+    }
+
+    ResultsWindowOperations* resultsWindow = nullptr;
+    const auto results = [&]() -> ResultsWindowOperations& {
+        if (resultsWindow == nullptr)
+            raise(ErrorNumber::WindowNotLoaded);
+        return *resultsWindow;
+    };
+    const auto elapsedSeconds = [&] {
+        return subtractChecked<std::int32_t>(record_.EndTime, record_.StartTime);
+    };
+    const GlobalRecord& r = record_;
+    const std::array<std::pair<ResultBox, std::function<QString()>>, 8> figures = {{
+        {ResultBox::txtKeystrokes, [&] { return numbers::plainText(r.KeyCount); }},
+        {ResultBox::txtStrokesmin, [&] { return perMinuteFigure(r.KeyCount, elapsedSeconds()); }},
+        {ResultBox::txterrors, [&] { return numbers::plainText(r.KeyErrors); }},
+        {ResultBox::txtAccuracy, [&] { return accuracyFigure(r.KeyErrors, r.KeyCount); }},
+        {ResultBox::txtNumbers, [&] { return numbers::plainText(r.NumCount); }},
+        {ResultBox::txtNummin, [&] { return perMinuteFigure(r.NumCount, elapsedSeconds()); }},
+        {ResultBox::txtNumErrors, [&] { return numbers::plainText(r.NumErrors); }},
+        {ResultBox::txtNumAccuracy, [&] { return accuracyFigure(r.NumErrors, r.NumCount); }},
+    }};
+
+    guard.step([&] { resultsWindow = &windows_.showResultsWindow(); });
+    guard.step([&] { results().focusKeystrokes(); });
+    guard.step([&] { results().setCaption(resultsCaption(elapsedSeconds())); });
+    for (const auto& [box, figure] : figures)
+        guard.step([&] { results().setFigure(box, figure()); });
+}
+
+void TestEngine::loadTestWindow() {
+    // A retried load starts again from a fresh window.
+    unloadTestWindow();
+    testWindow_ = &windows_.loadTestWindow();
+    scorer_ = EntryScorer();
+    testWindow_->appendSources(generateSourceNumbers(record_, random_, clock_.now()));
+}
+
+void TestEngine::unloadTestWindow() {
+    if (testWindow_ == nullptr)
+        return;
+    testWindow_ = nullptr;
+    windows_.unloadTestWindow();
+}
+
+TestWindowOperations& TestEngine::testWindow() {
+    if (testWindow_ == nullptr)
+        raise(ErrorNumber::WindowNotLoaded);
+    return *testWindow_;
+}
+
+} // namespace quorvane

@@ -1,0 +1,85 @@
+#pragma once
+
+// Quorvane's test engine.
+//
+// Layers, from the bottom:
+//  - run-time layer: RuntimeError (numbered errors), CheckedInteger (16/32-bit arithmetic that
+//    raises on overflow), NumberText (number reading, plain text, patterns), Clock, RandomSource;
+//  - guarded steps: GuardedSteps runs each statement of StartTest, the key handler and
+//    ShowResults, asking the user through ErrorPrompt whether to retry a step that failed;
+//  - test logic: SourceList (the numbers to type), EntryScorer (the key handler), ResultsFigures;
+//  - TestEngine (this file): the global record and the life of a test.
+//
+// The engine reaches windows, settings, dialogs, the clock and the random source only through
+// the interfaces Windows, SettingsStore, UserDialogs, Clock and RandomSource. The windows layer
+// implements them with Qt widgets and forwards its events here; tests implement them in memory.
+//
+// Data flow: a mode button -> StartTest (reads the main window's fields, loads the test window
+// with its source list) -> keyPress for every key in the input box -> the poll or the Results
+// button -> ShowResults (fills the results window) -> the test window is unloaded.
+
+#include "EntryScorer.h"
+#include "GlobalRecord.h"
+
+#include <cstdint>
+
+namespace quorvane {
+
+class Clock;
+class GuardedSteps;
+class RandomSource;
+class SettingsStore;
+class TestWindowOperations;
+class UserDialogs;
+class Windows;
+
+class TestEngine {
+public:
+    TestEngine(Windows& windows, SettingsStore& settings, UserDialogs& dialogs, const Clock& clock,
+               RandomSource& random);
+
+    GlobalRecord& record() { return record_; }
+    const GlobalRecord& record() const { return record_; }
+
+    // The three mode buttons of the main window.
+    void startOneMinuteTest();
+    void startThreeMinuteTest();
+    void startPractice();
+
+    // Events of the test window.
+    void pollTick();
+    void endByResultsButton();
+    // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
+    void keyPress(std::int16_t& keyAscii);
+
+    bool isTestWindowLoaded() const { return testWindow_ != nullptr; }
+
+private:
+    void StartTest();
+    void ShowResults();
+    void startTimedTest(float seconds);
+    void restoreTestWindowGeometry(GuardedSteps& guard);
+    void saveTestWindowGeometry();
+    void endTest();
+    void loadTestWindow();
+    void unloadTestWindow();
+    // The loaded test window; raises WindowNotLoaded when there is none.
+    TestWindowOperations& testWindow();
+    bool isBusy() const { return proceduresRunning_ > 0; }
+
+    Windows& windows_;
+    SettingsStore& settings_;
+    UserDialogs& dialogs_;
+    const Clock& clock_;
+    RandomSource& random_;
+
+    GlobalRecord record_;
+    TestWindowOperations* testWindow_ = nullptr;
+    EntryScorer scorer_;
+    // StartTest, the key handler and ShowResults may wait in a modal prompt, whose event loop
+    // delivers poll ticks; while one of them runs the poll stands still so a test never ends
+    // halfway through a start, nor twice.
+    int proceduresRunning_ = 0;
+};
+
+} // namespace quorvane

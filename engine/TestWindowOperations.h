@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace quorvane {
+
+// What the engine needs from the test window, frmMain. Geometry is the outer frame in twips.
+class TestWindowOperations {
+public:
+    virtual ~TestWindowOperations() = default;
+
+    virtual float left() const = 0;
+    virtual float top() const = 0;
+    virtual float width() const = 0;
+    virtual float height() const = 0;
+    virtual void setLeft(float twips) = 0;
+    virtual void setTop(float twips) = 0;
+    // Setting the height or the width runs the window's resize rule at once.
+    virtual void setHeight(float twips) = 0;
+    virtual void setWidth(float twips) = 0;
+
+    virtual void show() = 0;
+    virtual void setSourceFontSize(std::int16_t points) = 0;
+    virtual void setInputFontSize(std::int16_t points) = 0;
+    virtual void focusInput() = 0;
+    // The 500 ms deadline poll, tmrMain; enabled when the window is loaded.
+    virtual void setPollEnabled(bool enabled) = 0;
+
+    // lstSource, entry 0 at the top. Reading or removing an index past the end raises
+    // ListOperationFailed.
+    virtual void appendSources(const QStringList& entries) = 0;
+    virtual qsizetype sourceCount() const = 0;
+    virtual QString sourceAt(qsizetype index) const = 0;
+    virtual void removeSource(qsizetype index) = 0;
+
+    // lstOutput.
+    virtual void appendOutput(const QString& entry) = 0;
+    virtual qsizetype outputCount() const = 0;
+
+    // txtInput.
+    virtual QString inputText() const = 0;
+    virtual void clearInput() = 0;
+};
+
+} // namespace quorvane

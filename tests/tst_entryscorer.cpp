@@ -1,0 +1,149 @@
+#include "EntryScorer.h"
+#include "GlobalRecord.h"
+#include "fakes/FakeWindows.h"
+#include "fakes/ScriptedDialogs.h"
+
+#include <QTest>
+
+using namespace quorvane;
+
+namespace {
+
+// A test window with its source list, and typing into it through the scorer as the input box
+// would: a key that is not cancelled edits the box.
+struct Typist {
+    GlobalRecord record;
+    FakeTestWindow window;
+    ScriptedDialogs dialogs;
+    EntryScorer scorer;
+
+    void press(QChar character) {
+        auto code = static_cast<std::int16_t>(character.unicode());
+        scorer.keyPress(code, record, window, dialogs);
+        if (code == key::Cancelled)
+            return;
+        if (code == key::Backspace)
+            window.input.chop(1);
+        else
+            window.input.append(QChar(static_cast<char16_t>(code)));
+    }
+    void type(const QString& keys) {
+        for (const QChar character : keys)
+            press(character);
+    }
+};
+
+} // namespace
+
+class TestEntryScorer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Keys: '\r' is Enter, '\b' Backspace.
+    void scoresTypedEntries_data() {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<int>("keyErrors");
+        QTest::addColumn<int>("numCount");
+        QTest::addColumn<int>("numErrors");
+        QTest::addColumn<QStringList>("output");
+        QTest::addColumn<QString>("leftInBox");
+
+        const QStringList one{"123"};
+        QTest::newRow("right") << one << "123\r" << 3 << 0 << 1 << 0 << QStringList{"123"} << "";
+        QTest::newRow("dropped digit shifts the rest")
+            << one << "13\r" << 2 << 2 << 1 << 1 << QStringList{"13"} << "";
+        QTest::newRow("extra digit")
+            << QStringList{"12"} << "123\r" << 3 << 1 << 1 << 1 << QStringList{"123"} << "";
+        QTest::newRow("trailing zero missing")
+            << QStringList{"7.50"} << "7.5\r" << 3 << 1 << 1 << 1 << QStringList{"7.5"} << "";
+        QTest::newRow("every position wrong")
+            << one << "456\r" << 3 << 3 << 1 << 1 << QStringList{"456"} << "";
+        QTest::newRow("letters cancelled and not counted")
+            << one << "a1b" << 1 << 0 << 0 << 0 << QStringList{} << "1";
+        QTest::newRow("correction costs two keystrokes")
+            << one << "5\b" << 2 << 0 << 0 << 0 << QStringList{} << "";
+        QTest::newRow("more errors than keystrokes")
+            << QStringList{"123456"} << "9\r" << 1 << 6 << 1 << 1 << QStringList{"9"} << "";
+        QTest::newRow("Enter on an empty box does nothing")
+            << one << "\r" << 0 << 0 << 0 << 0 << QStringList{} << "";
+        QTest::newRow("leading zeros listed as the value")
+            << QStringList{"7"} << "007\r" << 3 << 3 << 1 << 1 << QStringList{"7"} << "";
+        QTest::newRow("lone minus listed as zero")
+            << QStringList{"5"} << "-\r" << 1 << 1 << 1 << 1 << QStringList{"0"} << "";
+        QTest::newRow("negative number right")
+            << QStringList{"-17"} << "-17\r" << 3 << 0 << 1 << 0 << QStringList{"-17"} << "";
+        QTest::newRow("moves down the list") << QStringList{"1", "2", "3"} << "1\r3\r" << 2 << 1
+                                             << 2 << 1 << QStringList{"1", "3"} << "";
+        QTest::newRow("past the end of the list scores against nothing")
+            << QStringList{} << "12\r" << 2 << 2 << 1 << 1 << QStringList{"12"} << "";
+        QTest::newRow("other characters cancelled")
+            << one << "+,e /*" << 0 << 0 << 0 << 0 << QStringList{} << "";
+    }
+    void scoresTypedEntries() {
+        QFETCH(QStringList, sources);
+        QFETCH(QString, keys);
+        Typist typist;
+        typist.window.source = sources;
+        typist.type(keys);
+        QTEST(int(typist.record.KeyCount), "keyCount");
+        QTEST(int(typist.record.KeyErrors), "keyErrors");
+        QTEST(int(typist.record.NumCount), "numCount");
+        QTEST(int(typist.record.NumErrors), "numErrors");
+        QTEST(typist.window.output, "output");
+        QTEST(typist.window.input, "leftInBox");
+        QVERIFY(typist.dialogs.questions.isEmpty());
+    }
+
+    void scoredEntryLeavesTheSourceList() {
+        Typist typist;
+        typist.window.source = {"1", "2"};
+        typist.type(QStringLiteral("9\r"));
+        QCOMPARE(typist.window.source, QStringList{"2"});
+    }
+
+    void counterOverflowGoesToThePromptAndTheKeyStillPasses() {
+        Typist typist;
+        typist.record.KeyCount = 32767;
+        typist.type(QStringLiteral("5"));
+        QCOMPARE(typist.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});
+        QCOMPARE(typist.scorer.Response, std::int16_t{2});
+        QCOMPARE(typist.record.KeyCount, std::int16_t{32767});
+        QCOMPARE(typist.window.input, QStringLiteral("5"));
+    }
+
+    void yesRepeatsOnlyTheFailedAction() {
+        Typist typist;
+        typist.record.NumErrors = 32767;
+        typist.window.source = {"1"};
+        typist.dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::No};
+        typist.type(QStringLiteral("2\r"));
+        QCOMPARE(typist.dialogs.questions.size(), 2);
+        QCOMPARE(typist.record.NumErrors, std::int16_t{32767});
+        QCOMPARE(typist.record.KeyErrors, std::int16_t{1});
+        QCOMPARE(typist.window.output, QStringList{"2"});
+        QVERIFY(typist.window.source.isEmpty());
+    }
+
+    void unprintableValueIsLeftOutOfTheOutputList() {
+        Typist typist;
+        typist.window.source = {"1"};
+        typist.window.input = QString(400, u'9');
+        typist.press(u'\r');
+        QCOMPARE(typist.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});
+        QVERIFY(typist.window.output.isEmpty());
+        QVERIFY(typist.window.input.isEmpty());
+        QCOMPARE(typist.record.NumCount, std::int16_t{1});
+    }
+
+    void longTypedNumberListedInExponentForm() {
+        Typist typist;
+        typist.window.source = {"1"};
+        typist.type(QStringLiteral("12345678901234567890\r"));
+        QCOMPARE(typist.window.output, QStringList{"1.23456789012346E+19"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryScorer)
+#include "tst_entryscorer.moc"

@@ -1,0 +1,323 @@
+#include "TestEngine.h"
+#include "fakes/FakeWindows.h"
+#include "fakes/MemorySettings.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "fakes/SteppedClock.h"
+
+#include <QTest>
+
+using namespace quorvane;
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+struct Fixture {
+    FakeWindows windows;
+    MemorySettings settings;
+    ScriptedDialogs dialogs;
+    SteppedClock clock{1000.0};
+    ScriptedRandom random{{0.25f, 0.5f, 0.75f}};
+    TestEngine engine{windows, settings, dialogs, clock, random};
+
+    Fixture() { initialiseGlobals(engine.record()); }
+
+    FakeTestWindow& testWindow() {
+        FakeTestWindow* window = windows.testWindow();
+        if (window == nullptr)
+            qFatal("no test window is loaded");
+        return *window;
+    }
+    // Types the text into the input box through the key handler and presses Enter.
+    void enter(const QString& text) {
+        for (const QChar character : text + u'\r') {
+            auto code = static_cast<std::int16_t>(character.unicode());
+            engine.keyPress(code);
+            if (code != key::Cancelled)
+                testWindow().input.append(character);
+        }
+    }
+    QString figure(ResultBox box) const { return windows.resultsWindow()->figures.value(box); }
+};
+
+const QString overflowPrompt = QStringLiteral("Error number 6 unknown. Try again?");
+const QString notANumberPrompt = QStringLiteral("Error number 13 unknown. Try again?");
+
+} // namespace
+
+class TestTestEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startReadsTheFieldsAndShowsAFreshTestWindow() {
+        Fixture f;
+        f.engine.record().FontSize = 14;
+        f.windows.minText = QStringLiteral("5");
+        f.windows.maxText = QStringLiteral("9.6");
+        f.windows.countText = QStringLiteral("3");
+        f.engine.startOneMinuteTest();
+
+        const GlobalRecord& record = f.engine.record();
+        QCOMPARE(record.MinNum, 5);
+        QCOMPARE(record.MaxNum, 10);
+        QCOMPARE(record.SourceNum, std::int16_t{3});
+        QCOMPARE(record.StartTime, 1000);
+        QCOMPARE(record.EndTime, 1060);
+        QVERIFY(!f.windows.mainShown);
+        QCOMPARE(f.windows.pointer, MousePointer::Default);
+        FakeTestWindow& window = f.testWindow();
+        QVERIFY(window.shown);
+        QVERIFY(window.inputFocused);
+        QVERIFY(window.pollEnabled);
+        QCOMPARE(window.sourceFontSize, std::int16_t{14});
+        QCOMPARE(window.inputFontSize, std::int16_t{14});
+        QCOMPARE(window.source, (QStringList{"6", "8", "9", "6"}));
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void countersStartFromZeroEveryTest() {
+        Fixture f;
+        f.engine.startPractice();
+        f.enter(QStringLiteral("1"));
+        f.engine.endByResultsButton();
+        QCOMPARE(f.engine.record().NumCount, std::int16_t{1});
+        f.engine.startPractice();
+        const GlobalRecord& record = f.engine.record();
+        QCOMPARE(record.KeyCount + record.KeyErrors + record.NumCount + record.NumErrors, 0);
+    }
+
+    void lettersInMaximumPromptUntilNoThenKeepTheOldValue() {
+        Fixture f;
+        f.windows.maxText = QStringLiteral("50");
+        f.engine.startPractice();
+        f.engine.endByResultsButton();
+
+        f.windows.maxText = QStringLiteral("abc");
+        f.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::No};
+        f.engine.startPractice();
+        QCOMPARE(f.dialogs.questionTexts(), QStringList(4, notANumberPrompt));
+        QCOMPARE(f.engine.record().MaxNum, 50);
+        QVERIFY(f.testWindow().shown);
+    }
+
+    void lettersInMinimumOfTheFirstTestLeaveZero() {
+        Fixture f;
+        f.engine.record().MinNum = 0;
+        f.windows.minText = QStringLiteral("ten");
+        f.engine.startOneMinuteTest();
+        QCOMPARE(f.dialogs.questionTexts(), QStringList{notANumberPrompt});
+        QCOMPARE(f.engine.record().MinNum, 0);
+        QCOMPARE(f.testWindow().source.size(), 101);
+    }
+
+    void widthOverflowReachesThePromptOfTheLoad() {
+        Fixture f;
+        f.windows.minText = QStringLiteral("-2147483648");
+        f.windows.maxText = QStringLiteral("2147483647");
+        f.dialogs.answers = {Answer::Yes, Answer::No};
+        f.engine.startOneMinuteTest();
+        QCOMPARE(f.dialogs.questionTexts(), QStringList(2, overflowPrompt));
+        QVERIFY(f.testWindow().source.isEmpty());
+        QVERIFY(f.testWindow().shown);
+        QCOMPARE(f.windows.testWindows.size(), std::size_t{2});
+    }
+
+    void negativeCountOpensAnEmptyList() {
+        Fixture f;
+        f.windows.countText = QStringLiteral("-5");
+        f.engine.startOneMinuteTest();
+        QVERIFY(f.testWindow().source.isEmpty());
+        f.enter(QStringLiteral("42"));
+        QCOMPARE(f.testWindow().output, QStringList{"42"});
+        QCOMPARE(f.engine.record().KeyErrors, std::int16_t{2});
+    }
+
+    // Start and deadline are rounded separately, the deadline read a moment after the start.
+    void pollEndsATimedTestAtItsDeadline_data() {
+        QTest::addColumn<bool>("threeMinutes");
+        QTest::addColumn<double>("startClock");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one minute, 60") << false << 1000.1 << "Results for 60 Second Test";
+        QTest::newRow("one minute, 61") << false << 1000.45 << "Results for 61 Second Test";
+        QTest::newRow("three minutes, 180") << true << 1000.1 << "Results for 180 Second Test";
+        QTest::newRow("three minutes, 181") << true << 1000.45 << "Results for 181 Second Test";
+        QTest::newRow("across midnight") << false << 86399.8 << "Results for 60 Second Test";
+    }
+    void pollEndsATimedTestAtItsDeadline() {
+        QFETCH(bool, threeMinutes);
+        QFETCH(double, startClock);
+        Fixture f;
+        f.clock.seconds = startClock;
+        f.clock.advancePerReading = 0.03;
+        threeMinutes ? f.engine.startThreeMinuteTest() : f.engine.startOneMinuteTest();
+        f.clock.advancePerReading = 0.0;
+        f.enter(QStringLiteral("5"));
+
+        const double deadline = f.engine.record().EndTime;
+        for (f.clock.seconds = startClock; f.clock.seconds < deadline; f.clock.seconds += 0.5) {
+            f.engine.pollTick();
+            QVERIFY(f.windows.testWindow() != nullptr);
+        }
+        f.engine.pollTick();
+        QVERIFY(f.windows.testWindow() == nullptr);
+        QVERIFY(!f.windows.testWindows.back()->pollEnabled);
+        QTEST(f.windows.resultsWindow()->caption, "caption");
+        QVERIFY(f.settings.savedKeys.isEmpty());
+    }
+
+    void practiceHasNoPoll() {
+        Fixture f;
+        f.engine.startPractice();
+        QVERIFY(!f.testWindow().pollEnabled);
+    }
+
+    void resultsButtonEndsEarlyAndSavesTheGeometry() {
+        Fixture f;
+        f.engine.startOneMinuteTest();
+        f.enter(QStringLiteral("9"));
+        f.testWindow().geometry[0] = 120.0f;
+        f.testWindow().geometry[1] = 2400.5f;
+        f.testWindow().geometry[2] = 5000.0f;
+        f.testWindow().geometry[3] = 6000.0f;
+        f.clock.seconds = 1020.2;
+        f.engine.endByResultsButton();
+
+        QCOMPARE(f.windows.resultsWindow()->caption, QStringLiteral("Results for 20 Second Test"));
+        QCOMPARE(f.settings.savedKeys, (QStringList{"left", "top", "height", "width"}));
+        QCOMPARE(f.settings.values.value(MemorySettings::path("Quorvane", "CFG", "top")),
+                 QStringLiteral("2400.5"));
+        QVERIFY(f.windows.testWindow() == nullptr);
+
+        f.engine.startOneMinuteTest();
+        const FakeTestWindow& next = f.testWindow();
+        QCOMPARE(next.geometry[0], 120.0f);
+        QCOMPARE(next.geometry[1], 2400.5f);
+        QCOMPARE(next.geometry[2], 5000.0f);
+        QCOMPARE(next.geometry[3], 6000.0f);
+    }
+
+    void badSavedCoordinateKeepsItsDesignValue() {
+        Fixture f;
+        f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "left"), "300");
+        f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "height"), "abc");
+        f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "width"), "4000");
+        f.engine.startOneMinuteTest();
+        QCOMPARE(f.dialogs.questionTexts(), QStringList(2, notANumberPrompt));
+        const FakeTestWindow& window = f.testWindow();
+        QCOMPARE(window.geometry[0], 300.0f);
+        QCOMPARE(window.geometry[1], 0.0f);
+        QCOMPARE(window.geometry[2], 4000.0f);
+        QCOMPARE(window.geometry[3], 0.0f);
+    }
+
+    void workedExample() {
+        Fixture f;
+        f.engine.startOneMinuteTest();
+        f.enter(QStringLiteral("1"));
+        GlobalRecord& record = f.engine.record();
+        record.KeyCount = 300;
+        record.KeyErrors = 6;
+        record.NumCount = 60;
+        record.NumErrors = 3;
+        f.clock.seconds = 1060.0;
+        f.engine.pollTick();
+
+        const FakeResultsWindow& results = *f.windows.resultsWindow();
+        QCOMPARE(results.caption, QStringLiteral("Results for 60 Second Test"));
+        QVERIFY(results.keystrokesFocused);
+        const QMap<ResultBox, QString> expected{
+            {ResultBox::txtKeystrokes, "300"}, {ResultBox::txtStrokesmin, "300.00"},
+            {ResultBox::txterrors, "6"},       {ResultBox::txtAccuracy, "98.00"},
+            {ResultBox::txtNumbers, "60"},     {ResultBox::txtNummin, "60.00"},
+            {ResultBox::txtNumErrors, "3"},    {ResultBox::txtNumAccuracy, "95.00"},
+        };
+        QCOMPARE(results.figures, expected);
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void zeroSecondsLeavesThePerMinuteBoxesEmpty() {
+        Fixture f;
+        f.engine.startPractice();
+        f.enter(QStringLiteral("1"));
+        f.dialogs.answers = {Answer::Yes, Answer::No, Answer::No};
+        f.engine.endByResultsButton();
+
+        const QString divisionPrompt = QStringLiteral("Error number 11 unknown. Try again?");
+        QCOMPARE(f.dialogs.questionTexts(), QStringList(3, divisionPrompt));
+        const FakeResultsWindow& results = *f.windows.resultsWindow();
+        QCOMPARE(results.caption, QStringLiteral("Results for 0 Second Test"));
+        QVERIFY(!results.figures.contains(ResultBox::txtStrokesmin));
+        QVERIFY(!results.figures.contains(ResultBox::txtNummin));
+        QCOMPARE(results.figures.size(), 6);
+    }
+
+    void noNumbersSendsTheUserBack() {
+        Fixture f;
+        f.engine.startOneMinuteTest();
+        f.enter(QStringLiteral("12"));
+        f.testWindow().output.clear();
+        f.clock.seconds = 1061.0;
+        f.engine.pollTick();
+
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].text,
+                 QStringLiteral("No numbers entered.  Please try again."));
+        QCOMPARE(f.dialogs.messages[0].caption, QStringLiteral("Quorvane"));
+        QVERIFY(f.windows.mainShown);
+        QVERIFY(f.windows.resultsWindow() == nullptr);
+        QVERIFY(f.windows.testWindow() == nullptr);
+        QCOMPARE(f.windows.touchesAfterUnload(), 0);
+    }
+
+    // A modal prompt's event loop delivers poll ticks; a tick then must neither end the test
+    // halfway through nor end it twice.
+    void pollTickDuringAPrompt_data() {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<bool>("laterTest");
+        QTest::newRow("start of the first test") << "start" << false;
+        QTest::newRow("start of a later test") << "start" << true;
+        QTest::newRow("key press") << "key" << false;
+        QTest::newRow("results") << "results" << true;
+    }
+    void pollTickDuringAPrompt() {
+        QFETCH(QString, during);
+        QFETCH(bool, laterTest);
+        Fixture f;
+        if (laterTest) {
+            f.engine.startOneMinuteTest();
+            f.enter(QStringLiteral("1"));
+            f.clock.seconds += 61.0;
+            f.engine.pollTick();
+        }
+        int ticks = 0;
+        f.dialogs.whileAsking = [&] {
+            f.clock.seconds += 100.0;
+            f.engine.pollTick();
+            ++ticks;
+        };
+
+        if (during == u"start")
+            f.windows.minText = QStringLiteral("x");
+        f.engine.startOneMinuteTest();
+        QVERIFY(f.windows.testWindow() != nullptr);
+        f.enter(QStringLiteral("1"));
+        if (during == u"key") {
+            f.engine.record().NumCount = 32767;
+            f.enter(QStringLiteral("2"));
+        }
+        if (during == u"results")
+            f.engine.record().KeyCount = 0;
+        const std::size_t resultsBefore = f.windows.resultsWindows.size();
+        f.clock.seconds += 30.0;
+        f.engine.endByResultsButton();
+
+        QCOMPARE(ticks, 1);
+        QCOMPARE(f.windows.resultsWindows.size(), resultsBefore + 1);
+        QCOMPARE(f.windows.touchesAfterUnload(), 0);
+        f.engine.pollTick();
+        QCOMPARE(f.windows.resultsWindows.size(), resultsBefore + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTestEngine)
+#include "tst_testengine.moc"
