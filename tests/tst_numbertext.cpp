@@ -1,5 +1,6 @@
 #include "NumberText.h"
 #include "RuntimeError.h"
+#include "fakes/RaisedError.h"
 
 #include <QTest>
 
@@ -9,16 +10,6 @@
 using namespace quorvane;
 
 namespace {
-
-// The error number a conversion raised, or 0 when it did not raise.
-template <typename Conversion> int errorRaisedBy(Conversion&& conversion) {
-    try {
-        conversion();
-    } catch (const RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 constexpr int notANumber = static_cast<int>(ErrorNumber::NotANumber);
 constexpr int overflow = static_cast<int>(ErrorNumber::Overflow);

@@ -1,5 +1,6 @@
 #include "ResultsFigures.h"
 #include "RuntimeError.h"
+#include "fakes/RaisedError.h"
 
 #include <QTest>
 
@@ -48,17 +49,9 @@ private slots:
     }
 
     void divisionByZeroRaises() {
-        const auto raised = [](auto&& figure) {
-            try {
-                figure();
-            } catch (const RuntimeError& error) {
-                return error.number();
-            }
-            return 0;
-        };
         constexpr int divisionByZero = static_cast<int>(ErrorNumber::DivisionByZero);
-        QCOMPARE(raised([] { perMinuteFigure(5, 0); }), divisionByZero);
-        QCOMPARE(raised([] { accuracyFigure(0, 0); }), divisionByZero);
+        QCOMPARE(errorRaisedBy([] { perMinuteFigure(5, 0); }), divisionByZero);
+        QCOMPARE(errorRaisedBy([] { accuracyFigure(0, 0); }), divisionByZero);
     }
 
     void caption() {

@@ -1,6 +1,7 @@
 #include "CheckedInteger.h"
 #include "SeededRandom.h"
 #include "SystemClock.h"
+#include "fakes/RaisedError.h"
 
 #include <QTest>
 
@@ -11,12 +12,7 @@ using namespace quorvane;
 namespace {
 
 bool raisesOverflow(auto&& operation) {
-    try {
-        operation();
-    } catch (const RuntimeError& error) {
-        return error.number() == static_cast<int>(ErrorNumber::Overflow);
-    }
-    return false;
+    return errorRaisedBy(operation) == static_cast<int>(ErrorNumber::Overflow);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 #include "SeededRandom.h"
 #include "SourceList.h"
+#include "fakes/RaisedError.h"
 #include "fakes/ScriptedRandom.h"
 
 #include <QRegularExpression>
@@ -135,13 +136,10 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         ScriptedRandom random;
-        int raised = 0;
-        try {
-            generateSourceNumbers(recordFor(minimum, maximum, -1, 0), random, 1.0);
-        } catch (const RuntimeError& error) {
-            raised = error.number();
-        }
-        QCOMPARE(raised, static_cast<int>(ErrorNumber::Overflow));
+        QCOMPARE(errorRaisedBy([&] {
+                     generateSourceNumbers(recordFor(minimum, maximum, -1, 0), random, 1.0);
+                 }),
+                 static_cast<int>(ErrorNumber::Overflow));
     }
 };
 

@@ -40,6 +40,10 @@ struct Fixture {
     QString figure(ResultBox box) const { return windows.resultsWindow()->figures.value(box); }
 };
 
+QList<float> geometryOf(const FakeTestWindow& window) {
+    return QList<float>(std::begin(window.geometry), std::end(window.geometry));
+}
+
 const QString overflowPrompt = QStringLiteral("Error number 6 unknown. Try again?");
 const QString notANumberPrompt = QStringLiteral("Error number 13 unknown. Try again?");
 
@@ -175,10 +179,8 @@ private slots:
         Fixture f;
         f.engine.startOneMinuteTest();
         f.enter(QStringLiteral("9"));
-        f.testWindow().geometry[0] = 120.0f;
-        f.testWindow().geometry[1] = 2400.5f;
-        f.testWindow().geometry[2] = 5000.0f;
-        f.testWindow().geometry[3] = 6000.0f;
+        const QList<float> geometry{120.0f, 2400.5f, 5000.0f, 6000.0f};
+        std::copy(geometry.begin(), geometry.end(), f.testWindow().geometry);
         f.clock.seconds = 1020.2;
         f.engine.endByResultsButton();
 
@@ -189,11 +191,7 @@ private slots:
         QVERIFY(f.windows.testWindow() == nullptr);
 
         f.engine.startOneMinuteTest();
-        const FakeTestWindow& next = f.testWindow();
-        QCOMPARE(next.geometry[0], 120.0f);
-        QCOMPARE(next.geometry[1], 2400.5f);
-        QCOMPARE(next.geometry[2], 5000.0f);
-        QCOMPARE(next.geometry[3], 6000.0f);
+        QCOMPARE(geometryOf(f.testWindow()), geometry);
     }
 
     void badSavedCoordinateKeepsItsDesignValue() {
@@ -203,11 +201,7 @@ private slots:
         f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "width"), "4000");
         f.engine.startOneMinuteTest();
         QCOMPARE(f.dialogs.questionTexts(), QStringList(2, notANumberPrompt));
-        const FakeTestWindow& window = f.testWindow();
-        QCOMPARE(window.geometry[0], 300.0f);
-        QCOMPARE(window.geometry[1], 0.0f);
-        QCOMPARE(window.geometry[2], 4000.0f);
-        QCOMPARE(window.geometry[3], 0.0f);
+        QCOMPARE(geometryOf(f.testWindow()), (QList<float>{300.0f, 0.0f, 4000.0f, 0.0f}));
     }
 
     void workedExample() {

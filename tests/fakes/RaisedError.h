@@ -1,0 +1,13 @@
+#pragma once
+
+#include "RuntimeError.h"
+
+// The number of the run-time error that `operation` raised, or 0 when it raised none.
+template <typename Operation> int errorRaisedBy(Operation&& operation) {
+    try {
+        operation();
+    } catch (const quorvane::RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
