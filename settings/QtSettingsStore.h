@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+namespace quorvane {
+
+// The per-user settings store: QSettings in the platform's native place for the user, one
+// store per application, a group per section.
+class QtSettingsStore final : public SettingsStore {
+public:
+    QString get(const QString& application, const QString& section,
+                const QString& key) const override;
+    void save(const QString& application, const QString& section, const QString& key,
+              const QString& value) override;
+};
+
+} // namespace quorvane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "FontSubstitutions.h"
+#include "QtSettingsStore.h"
+#include "SeededRandom.h"
+#include "WindowManager.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/SteppedClock.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The whole program with its real windows and settings store, the clock stepped by the test and
+// the message boxes answered from a script. The settings live in a temporary folder.
+class ProgramUnderTest {
+public:
+    explicit ProgramUnderTest(const QString& settingsFolder) {
+        QLocale::setDefault(QLocale::c());
+        quorvane::installFontSubstitutions();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+        windows = std::make_unique<quorvane::WindowManager>(settings, dialogs, clock, random);
+        ended = std::make_unique<QSignalSpy>(windows.get(), &quorvane::WindowManager::programEnded);
+    }
+
+    quorvane::TestEngine& engine() { return windows->engine(); }
+    quorvane::GlobalRecord& record() { return engine().record(); }
+
+    // Starts the program and lets the splash hand over at once.
+    void startToMainWindow() {
+        windows->start();
+        emit windows->splashWindow()->timeUp();
+    }
+
+    template <typename Widget = QWidget> Widget* control(QWidget* window, const QString& name) {
+        auto* widget = window->findChild<Widget*>(name);
+        if (widget == nullptr)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    void click(QWidget* window, const QString& buttonName) {
+        QTest::mouseClick(control<QPushButton>(window, buttonName), Qt::LeftButton);
+    }
+
+    quorvane::TestWindow* testWindow() { return windows->testWindow(); }
+    QLineEdit* input() { return control<QLineEdit>(testWindow(), "txtInput"); }
+    QStringList sourceList() { return listEntries("lstSource"); }
+    QStringList outputList() { return listEntries("lstOutput"); }
+
+    // Types the text into the input box as keys and presses Enter.
+    void enterNumber(const QString& text) {
+        QTest::keyClicks(input(), text);
+        QTest::keyClick(input(), Qt::Key_Return);
+    }
+
+    QString figure(const QString& boxName) {
+        return control<QLineEdit>(windows->resultsWindow(), boxName)->text();
+    }
+
+    quorvane::QtSettingsStore settings;
+    ScriptedDialogs dialogs;
+    SteppedClock clock{30000.0};
+    quorvane::SeededRandom random;
+    std::unique_ptr<quorvane::WindowManager> windows;
+    std::unique_ptr<QSignalSpy> ended;
+
+private:
+    QStringList listEntries(const QString& name) {
+        const QAbstractItemModel* model = control<QListView>(testWindow(), name)->model();
+        QStringList entries;
+        for (int row = 0; row < model->rowCount(); ++row)
+            entries.append(model->index(row, 0).data().toString());
+        return entries;
+    }
+};

@@ -1,0 +1,321 @@
+#include "KeypadLineEdit.h"
+#include "fakes/ProgramUnderTest.h"
+
+#include <QAccessible>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolTip>
+
+using namespace quorvane;
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        program_ = std::make_unique<ProgramUnderTest>(folder_->path());
+    }
+    void cleanup() { program_.reset(); }
+
+    void startUpShowsTheSplashThenTheMainWindow() {
+        ProgramUnderTest& p = *program_;
+        p.windows->start();
+        QVERIFY(p.windows->splashWindow()->isVisible());
+        QCOMPARE(p.record().AppName, QStringLiteral("Quorvane"));
+        QCOMPARE(p.record().Version, QStringLiteral("1.1"));
+        QCOMPARE(p.record().FontSize, std::int16_t{10});
+        QTRY_VERIFY_WITH_TIMEOUT(p.windows->mainWindowWidget() != nullptr, 4000);
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+        QTRY_VERIFY(p.windows->splashWindow() == nullptr);
+        QCOMPARE(checkedItem("mnuFont"), QStringLiteral("mnuFont10"));
+        QCOMPARE(checkedItem("mnuDecimal"), QStringLiteral("mnuDecimal0"));
+        QCOMPARE(p.windows->mainWindowWidget()->focusWidget()->objectName(),
+                 QStringLiteral("cmdOne"));
+    }
+
+    // A one-minute test typed through the input box and ended by the poll.
+    void oneMinuteTestEndedByThePoll() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdOne");
+        QVERIFY(p.testWindow()->isVisible());
+        QVERIFY(!p.windows->mainWindowWidget()->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(p.sourceList().size(), 101);
+        QCOMPARE(p.testWindow()->focusWidget(), p.input());
+
+        const QStringList sources = p.sourceList();
+        p.enterNumber(sources[0]);
+        p.enterNumber(sources[1] + "9");
+        QTest::keyClicks(p.input(), "12");
+        QTest::keyClick(p.input(), Qt::Key_Backspace);
+        QCOMPARE(p.outputList(), (QStringList{sources[0], sources[1] + "9"}));
+        QCOMPARE(p.sourceList().first(), sources[2]);
+
+        p.clock.seconds = p.record().EndTime;
+        QTRY_VERIFY(p.windows->resultsWindow() != nullptr);
+        QTRY_VERIFY(p.testWindow() == nullptr);
+        const int keys = int(sources[0].size() + sources[1].size() + 1 + 3);
+        QCOMPARE(p.figure("txtKeystrokes"), QString::number(keys));
+        QCOMPARE(p.figure("txterrors"), QStringLiteral("1"));
+        QCOMPARE(p.figure("txtNumbers"), QStringLiteral("2"));
+        QCOMPARE(p.figure("txtNumErrors"), QStringLiteral("1"));
+        QCOMPARE(p.figure("txtNumAccuracy"), QStringLiteral("50.00"));
+        QCOMPARE(p.figure("txtStrokesmin"), QString::number(keys) + ".00");
+        QCOMPARE(p.control<QGroupBox>(p.windows->resultsWindow(), "fraOutput")->title(),
+                 QStringLiteral("Results for 60 Second Test"));
+        QCOMPARE(p.windows->resultsWindow()->focusWidget()->objectName(),
+                 QStringLiteral("txtKeystrokes"));
+    }
+
+    void practiceEndedByResultsKeepsItsGeometryForTheNextTest() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMax")->setText("50");
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.testWindow()->move(40, 60);
+        p.testWindow()->resize(500, 420);
+        const QRect placed = p.testWindow()->frameGeometry();
+        p.enterNumber("7");
+        p.clock.seconds += 20.0;
+        p.click(p.testWindow(), "cmdExit");
+
+        QCOMPARE(p.settings.get("Quorvane", "CFG", "width"), QString::number(placed.width() * 12));
+        QCOMPARE(p.figure("txtStrokesmin"), QStringLiteral("3.00"));
+        p.click(p.windows->resultsWindow(), "cmdClose");
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+        QCOMPARE(p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMax")->text(),
+                 QStringLiteral("50"));
+
+        p.click(p.windows->mainWindowWidget(), "cmdThree");
+        QCOMPARE(p.testWindow()->frameGeometry(), placed);
+
+        // After a restart the store still knows.
+        ProgramUnderTest restarted(folder_->path());
+        restarted.startToMainWindow();
+        restarted.click(restarted.windows->mainWindowWidget(), "cmdOne");
+        QCOMPARE(restarted.testWindow()->frameGeometry(), placed);
+    }
+
+    void noNumbersSendsTheUserBackToTheMainWindow() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("5");
+        QTest::mouseClick(p.control<QListView>(p.testWindow(), "lstOutput")->viewport(),
+                          Qt::LeftButton);
+        QVERIFY(p.outputList().isEmpty());
+        p.click(p.testWindow(), "cmdExit");
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages[0].text,
+                 QStringLiteral("No numbers entered.  Please try again."));
+        QVERIFY(p.windows->resultsWindow() == nullptr);
+        QTRY_VERIFY(p.testWindow() == nullptr);
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+    }
+
+    void exitCommandsEndTheProgram_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("main window button") << "main";
+        QTest::newRow("file menu") << "menu";
+        QTest::newRow("results window") << "results";
+    }
+    void exitCommandsEndTheProgram() {
+        QFETCH(QString, from);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        if (from == "main") {
+            p.click(p.windows->mainWindowWidget(), "cmdExit");
+        } else if (from == "menu") {
+            p.windows->mainWindowWidget()->findChild<QAction*>("mnuExit")->trigger();
+        } else {
+            p.click(p.windows->mainWindowWidget(), "cmdPractice");
+            p.enterNumber("1");
+            p.click(p.testWindow(), "cmdExit");
+            p.click(p.windows->resultsWindow(), "cmdExit");
+        }
+        QCOMPARE(p.ended->count(), 1);
+        QTRY_VERIFY(p.windows->mainWindowWidget() == nullptr);
+        QVERIFY(p.windows->resultsWindow() == nullptr);
+    }
+
+    void aboutReturnsToAFreshMainWindowWhileTheChoicesStay() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        MainWindow* first = p.windows->mainWindowWidget();
+        first->findChild<QAction*>("mnuFont14")->trigger();
+        first->findChild<QAction*>("mnuDecimal2")->trigger();
+        p.control<QLineEdit>(first, "txtMin")->setText("3");
+        first->findChild<QAction*>("mnuAbout")->trigger();
+        QTRY_VERIFY(p.windows->mainWindowWidget() == nullptr);
+        AboutBox* about = p.windows->aboutBox();
+        QVERIFY(about->isVisible());
+        QCOMPARE(p.control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.1"));
+        QVERIFY(about->close() == false);
+
+        p.click(about, "cmdOK");
+        QTRY_VERIFY(p.windows->aboutBox() == nullptr);
+        MainWindow* fresh = p.windows->mainWindowWidget();
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(p.control<QLineEdit>(fresh, "txtMin")->text(), QStringLiteral("0"));
+        QCOMPARE(checkedItem("mnuFont"), QStringLiteral("mnuFont10"));
+        QCOMPARE(checkedItem("mnuDecimal"), QStringLiteral("mnuDecimal0"));
+
+        p.click(fresh, "cmdPractice");
+        QCOMPARE(p.input()->font().pointSize(), 14);
+        QCOMPARE(p.control<QListView>(p.testWindow(), "lstSource")->font().pointSize(), 14);
+        QVERIFY(p.sourceList().first().contains(QRegularExpression("^[0-9]+\\.[0-9]{2}$")));
+    }
+
+    void menuChoicesCheckOneItem() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.windows->mainWindowWidget()->findChild<QAction*>("mnuFont12")->trigger();
+        QCOMPARE(checkedItem("mnuFont"), QStringLiteral("mnuFont12"));
+        QCOMPARE(p.record().FontSize, std::int16_t{12});
+        p.windows->mainWindowWidget()->findChild<QAction*>("mnuDecimal3")->trigger();
+        QCOMPARE(checkedItem("mnuDecimal"), QStringLiteral("mnuDecimal3"));
+        QCOMPARE(p.record().Decimals, std::int16_t{3});
+    }
+
+    // The window is resized by its client area; the rule acts on the outer frame, in pixels here.
+    void testWindowFollowsTheResizeRule_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("minimumOuter");
+        QTest::newRow("larger") << QSize(500, 400) << QSize(0, 0);
+        QTest::newRow("dragged too small") << QSize(100, 100) << QSize(306, 205);
+        QTest::newRow("too narrow") << QSize(200, 600) << QSize(306, 0);
+    }
+    void testWindowFollowsTheResizeRule() {
+        QFETCH(QSize, client);
+        QFETCH(QSize, minimumOuter);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        TestWindow* window = p.testWindow();
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(client);
+        const QSize outer = (client + frame).expandedTo(minimumOuter);
+        QTRY_COMPARE(window->frameGeometry().size(), outer);
+        for (const char* name : {"txtInput", "lstOutput", "cmdExit"}) {
+            const QRect control = p.control(window, name)->geometry();
+            QCOMPARE(control.width(), 1452 / 12);
+            QCOMPARE(outer.width() - control.right() - 1, (1752 - 1452) / 12);
+        }
+        QCOMPARE(p.control(window, "lstSource")->height(), outer.height() - 852 / 12);
+        QCOMPARE(p.control(window, "cmdExit")->y(), outer.height() - 900 / 12);
+    }
+
+    void keypadKeysWorkAsAKeypadUserExpects() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QLineEdit* input = p.input();
+        QTest::keyClick(input, Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(input, Qt::Key_Comma, Qt::KeypadModifier);
+        QTest::keyClick(input, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(input->text(), QStringLiteral("1.5"));
+        QTest::keyClick(input, Qt::Key_Left);
+        QTest::keyClick(input, Qt::Key_Delete);
+        QTest::keyClick(input, Qt::Key_Home);
+        QCOMPARE(input->text(), QStringLiteral("1."));
+        QCOMPARE(p.record().KeyCount, std::int16_t{3});
+
+        QApplication::clipboard()->setText("999");
+        QTest::keySequence(input, QKeySequence::Paste);
+        QCOMPARE(input->text(), QStringLiteral("1."));
+
+        QTest::keyClick(input, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(p.outputList(), QStringList{"1"});
+        QCOMPARE(p.record().NumCount, std::int16_t{1});
+
+        QTest::keyClick(input, Qt::Key_End, Qt::KeypadModifier);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), KeypadLineEdit::numLockHint());
+        QCOMPARE(p.record().KeyCount, std::int16_t{3});
+    }
+
+    void closeRequestsAreIgnoredWhereThereIsNoControlBox() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QVERIFY(!p.testWindow()->close());
+        QVERIFY(p.testWindow()->isVisible());
+        p.enterNumber("3");
+        p.click(p.testWindow(), "cmdExit");
+        QVERIFY(!p.windows->resultsWindow()->close());
+        QVERIFY(p.windows->resultsWindow()->isVisible());
+        QCOMPARE(p.ended->count(), 0);
+    }
+
+    void helpOpensFromF1AndTheMenu() {
+        ProgramUnderTest& p = *program_;
+        p.windows->setHelpFolders({QStringLiteral(QUORVANE_ASSETS_FOLDER)});
+        p.startToMainWindow();
+        p.windows->mainWindowWidget()->findChild<QAction*>("mnuHelpFile")->trigger();
+        QTRY_VERIFY(p.windows->helpViewer() != nullptr && p.windows->helpViewer()->isVisible());
+        QVERIFY(p.windows->helpViewer()->toPlainText().contains("Try again?"));
+        p.windows->helpViewer()->close();
+
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QTest::keyClick(p.input(), Qt::Key_F1);
+        QVERIFY(p.windows->helpViewer()->isVisible());
+        QVERIFY(p.input()->text().isEmpty());
+    }
+
+    void missingHelpFileIsSaidPlainly() {
+        ProgramUnderTest& p = *program_;
+        p.windows->setHelpFolders({folder_->path()});
+        p.startToMainWindow();
+        QTest::keyClick(p.windows->mainWindowWidget(), Qt::Key_F1);
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QVERIFY(p.dialogs.messages[0].text.contains("Quorvane.hlp"));
+        QVERIFY(p.windows->helpViewer() == nullptr);
+    }
+
+    // Screen readers name each field after the label beside it.
+    void fieldsAreNamedForScreenReaders() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        MainWindow* main = p.windows->mainWindowWidget();
+        QCOMPARE(p.control(main, "txtMin")->accessibleName(), QStringLiteral("Minimum:"));
+        QCOMPARE(p.control(main, "txtSourceNum")->accessibleName(), QStringLiteral("Numbers:"));
+        QAccessibleInterface* button =
+            QAccessible::queryAccessibleInterface(p.control(main, "cmdOne"));
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("One Minute Test"));
+        p.click(main, "cmdPractice");
+        QCOMPARE(p.input()->accessibleName(), QStringLiteral("User Input"));
+        p.enterNumber("1");
+        p.click(p.testWindow(), "cmdExit");
+        QCOMPARE(p.control(p.windows->resultsWindow(), "txtNumAccuracy")->accessibleName(),
+                 QStringLiteral("Accuracy:"));
+    }
+
+private:
+    // The objectName of the one checked item of a main window submenu.
+    QString checkedItem(const QString& menuName) {
+        const auto* menu = program_->windows->mainWindowWidget()->findChild<QMenu*>(menuName);
+        QString checked;
+        for (const QAction* item : menu->actions()) {
+            if (item->isChecked()) {
+                if (!checked.isEmpty())
+                    return QStringLiteral("more than one");
+                checked = item->objectName();
+            }
+        }
+        return checked;
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"

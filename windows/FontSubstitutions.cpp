@@ -1,0 +1,17 @@
+#include "FontSubstitutions.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace quorvane {
+
+void installFontSubstitutions() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Comic Sans MS"),
+        {QStringLiteral("Comic Neue"), QStringLiteral("Comic Neue Angular")});
+}
+
+} // namespace quorvane

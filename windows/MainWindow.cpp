@@ -1,0 +1,160 @@
+#include "MainWindow.h"
+
+#include "LabelledField.h"
+#include "NumberText.h"
+#include "TestEngine.h"
+#include "Twips.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace quorvane {
+namespace {
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setGeometry(twips::rect(240, top, 1692, 492));
+    return button;
+}
+
+// A label and its text box on one row of the Number Range frame.
+QLineEdit* newField(QWidget* frame, const QString& labelName, const QString& caption,
+                    int labelWidth, const QString& fieldName, const QString& text, int top) {
+    auto* label = new QLabel(caption, frame);
+    label->setObjectName(labelName);
+    label->setGeometry(twips::rect(240, top, labelWidth, 252));
+    auto* field = new QLineEdit(text, frame);
+    field->setObjectName(fieldName);
+    field->setGeometry(twips::rect(1200, top, 852, 288));
+    labelField(label, field);
+    return field;
+}
+
+} // namespace
+
+MainWindow::MainWindow(TestEngine& engine) {
+    setObjectName(QStringLiteral("frmTovrin"));
+    setWindowTitle(productName());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setCentralWidget(buildClientArea(engine));
+    buildMenus(engine);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(twips::toPixels(1872), twips::toPixels(2316));
+}
+
+QWidget* MainWindow::buildClientArea(TestEngine& engine) {
+    auto* client = new QWidget(this);
+    client->setFixedSize(twips::size(4812, 2724));
+
+    auto* cmdOne =
+        newButton(client, QStringLiteral("cmdOne"), QStringLiteral("&One Minute Test"), 240);
+    auto* cmdThree =
+        newButton(client, QStringLiteral("cmdThree"), QStringLiteral("&Three Minute Test"), 840);
+    auto* cmdPractice =
+        newButton(client, QStringLiteral("cmdPractice"), QStringLiteral("&Untimed Practice"), 1440);
+    auto* cmdExit = newButton(client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 2040);
+
+    auto* fraRange = new QGroupBox(QStringLiteral("Number Range"), client);
+    fraRange->setObjectName(QStringLiteral("fraRange"));
+    fraRange->setGeometry(twips::rect(2280, 240, 2292, 2292));
+    txtMin_ = newField(fraRange, QStringLiteral("lblMin"), QStringLiteral("Minimum:"), 732,
+                       QStringLiteral("txtMin"), QStringLiteral("0"), 480);
+    txtMax_ = newField(fraRange, QStringLiteral("lblMax"), QStringLiteral("Maximum:"), 852,
+                       QStringLiteral("txtMax"), QStringLiteral("10000"), 1080);
+    txtSourceNum_ = newField(fraRange, QStringLiteral("lblSourceNum"), QStringLiteral("Numbers:"),
+                             852, QStringLiteral("txtSourceNum"), QStringLiteral("100"), 1680);
+    txtSourceNum_->setMaxLength(4);
+
+    // The count box comes after Exit, as it always has.
+    setTabOrder(cmdOne, cmdThree);
+    setTabOrder(cmdThree, cmdPractice);
+    setTabOrder(cmdPractice, txtMin_);
+    setTabOrder(txtMin_, txtMax_);
+    setTabOrder(txtMax_, cmdExit);
+    setTabOrder(cmdExit, txtSourceNum_);
+    cmdOne->setFocus(Qt::OtherFocusReason);
+
+    connect(cmdOne, &QPushButton::clicked, this, [&engine] { engine.startOneMinuteTest(); });
+    connect(cmdThree, &QPushButton::clicked, this, [&engine] { engine.startThreeMinuteTest(); });
+    connect(cmdPractice, &QPushButton::clicked, this, [&engine] { engine.startPractice(); });
+    connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
+    return client;
+}
+
+void MainWindow::buildMenus(TestEngine& engine) {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &MainWindow::exitRequested);
+
+    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    GlobalRecord& record = engine.record();
+    mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Font"), QStringLiteral("mnuFont"),
+                                        QStringLiteral("mnuFont"), {8, 10, 12, 14}, 10,
+                                        record.FontSize));
+    mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Decimals"), QStringLiteral("mnuDecimal"),
+                                        QStringLiteral("mnuDecimal"), {0, 1, 2, 3, 4}, 0,
+                                        record.Decimals));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* mnuHelpFile = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    mnuHelpFile->setObjectName(QStringLiteral("mnuHelpFile"));
+    // Online Help presses F1 for the user: F1 opens the help from any window.
+    connect(mnuHelpFile, &QAction::triggered, this, [this] {
+        QCoreApplication::postEvent(this,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    });
+    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::aboutRequested);
+}
+
+QMenu* MainWindow::buildChoiceMenu(const QString& title, const QString& name,
+                                   const QString& itemPrefix, const QList<std::int16_t>& values,
+                                   std::int16_t initial, std::int16_t& target) {
+    auto* menu = new QMenu(title, this);
+    menu->setObjectName(name);
+    auto* group = new QActionGroup(menu);
+    for (const std::int16_t value : values) {
+        QAction* item = menu->addAction(numbers::plainText(value));
+        item->setObjectName(itemPrefix + numbers::plainText(value));
+        item->setCheckable(true);
+        item->setChecked(value == initial);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [&target, value] { target = value; });
+    }
+    return menu;
+}
+
+QString MainWindow::txtMin() const {
+    return txtMin_->text();
+}
+QString MainWindow::txtMax() const {
+    return txtMax_->text();
+}
+QString MainWindow::txtSourceNum() const {
+    return txtSourceNum_->text();
+}
+
+// Closing the main window through its control box ends the program.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit exitRequested();
+}
+
+} // namespace quorvane

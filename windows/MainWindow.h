@@ -1,0 +1,49 @@
+#pragma once
+
+#include "MainWindowOperations.h"
+
+#include <QMainWindow>
+
+class QActionGroup;
+class QLineEdit;
+class QMenu;
+
+namespace quorvane {
+
+class TestEngine;
+
+// The main (set-up) window, frmTovrin: the number range and count, the Font and Decimals menus,
+// the three mode buttons, Exit and the Help menu. Created in its design state every time.
+class MainWindow final : public QMainWindow, public MainWindowOperations {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(TestEngine& engine);
+
+    QString txtMin() const override;
+    QString txtMax() const override;
+    QString txtSourceNum() const override;
+    void hide() override { QMainWindow::hide(); }
+    void show() override { QMainWindow::show(); }
+
+signals:
+    void exitRequested();
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildClientArea(TestEngine& engine);
+    void buildMenus(TestEngine& engine);
+    // A submenu of checkable items, one per value; choosing one writes it to `target`.
+    QMenu* buildChoiceMenu(const QString& title, const QString& name, const QString& itemPrefix,
+                           const QList<std::int16_t>& values, std::int16_t initial,
+                           std::int16_t& target);
+
+    QLineEdit* txtMin_ = nullptr;
+    QLineEdit* txtMax_ = nullptr;
+    QLineEdit* txtSourceNum_ = nullptr;
+};
+
+} // namespace quorvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+namespace quorvane {
+
+// The engine's message boxes as real modal Qt message boxes.
+class MessageBoxDialogs final : public UserDialogs {
+public:
+    Answer askYesNo(const QString& text, const QString& caption) override;
+    void tell(const QString& text, const QString& caption) override;
+};
+
+} // namespace quorvane

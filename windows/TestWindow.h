@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TestWindowOperations.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QListView;
+class QPushButton;
+class QStringListModel;
+
+namespace quorvane {
+
+class KeypadLineEdit;
+class TestEngine;
+
+// The test window, frmMain: the source list on the left; the input box, the output list and the
+// Results button on the right; the 500 ms deadline poll. It lays itself out by the resize rule
+// and forwards its events to the engine.
+class TestWindow final : public QWidget, public TestWindowOperations {
+    Q_OBJECT
+
+public:
+    explicit TestWindow(TestEngine& engine);
+
+    float left() const override;
+    float top() const override;
+    float width() const override;
+    float height() const override;
+    void setLeft(float twips) override;
+    void setTop(float twips) override;
+    void setHeight(float twips) override;
+    void setWidth(float twips) override;
+
+    void show() override { QWidget::show(); }
+    void setSourceFontSize(std::int16_t points) override;
+    void setInputFontSize(std::int16_t points) override;
+    void focusInput() override;
+    void setPollEnabled(bool enabled) override;
+
+    void appendSources(const QStringList& entries) override;
+    qsizetype sourceCount() const override;
+    QString sourceAt(qsizetype index) const override;
+    void removeSource(qsizetype index) override;
+    void appendOutput(const QString& entry) override;
+    qsizetype outputCount() const override;
+    QString inputText() const override;
+    void clearInput() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize frameExtra() const;
+    QSize outerTwips() const;
+    // Resizes the window so its outer frame measures `outer` twips, after the minimum.
+    void resizeOuter(QSize outer);
+    void resizeClientFor(QSize outer);
+    void followFrame(bool resizedByUser);
+    void applyResizeRule();
+    // Whether the window, moved so its frame's top-left corner is at `topLeft`, would still
+    // show on an available screen.
+    bool isOnAScreen(QPoint topLeft) const;
+
+    QListView* lstSource_;
+    QStringListModel* sourceModel_;
+    QListView* lstOutput_;
+    QStringListModel* outputModel_;
+    KeypadLineEdit* txtInput_;
+    QPushButton* cmdExit_;
+    QLabel* lblUser_;
+    QLabel* lblInput_;
+    QTimer tmrMain_;
+    // The outer size in twips last set by the program, and the frame last seen.
+    std::optional<QSize> requestedOuter_;
+    QSize frameExtraSeen_;
+};
+
+} // namespace quorvane

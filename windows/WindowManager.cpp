@@ -1,0 +1,148 @@
+#include "WindowManager.h"
+
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace quorvane {
+namespace {
+
+// Hides the window at once and destroys it once the event that asked for it is over.
+template <typename Window> void unload(QPointer<Window>& window) {
+    if (window.isNull())
+        return;
+    window->hide();
+    window->deleteLater();
+    window.clear();
+}
+
+} // namespace
+
+WindowManager::WindowManager(SettingsStore& settings, UserDialogs& dialogs, const Clock& clock,
+                             RandomSource& random)
+    : dialogs_(dialogs)
+    , engine_(*this, settings, dialogs, clock, random)
+    , helpFolders_(defaultHelpFolders()) {
+    qApp->installEventFilter(this);
+}
+
+WindowManager::~WindowManager() {
+    qApp->removeEventFilter(this);
+    delete splash_;
+    delete main_;
+    delete test_;
+    delete results_;
+    delete about_;
+    delete help_;
+    if (busyPointer_)
+        QApplication::restoreOverrideCursor();
+}
+
+void WindowManager::start() {
+    initialiseGlobals(engine_.record());
+    splash_ = new SplashWindow;
+    connect(splash_, &SplashWindow::timeUp, this, &WindowManager::openMainWindowFromSplash);
+    splash_->show();
+}
+
+void WindowManager::openMainWindowFromSplash() {
+    MainWindow& main = loadMainWindow();
+    unload(splash_);
+    main.show();
+}
+
+MainWindow& WindowManager::loadMainWindow() {
+    if (main_.isNull()) {
+        main_ = new MainWindow(engine_);
+        connect(main_, &MainWindow::exitRequested, this, &WindowManager::endProgram);
+        connect(main_, &MainWindow::aboutRequested, this, &WindowManager::showAboutBox);
+    }
+    return *main_;
+}
+
+MainWindowOperations& WindowManager::mainWindow() {
+    return loadMainWindow();
+}
+
+TestWindowOperations& WindowManager::loadTestWindow() {
+    unload(test_);
+    test_ = new TestWindow(engine_);
+    return *test_;
+}
+
+void WindowManager::unloadTestWindow() {
+    if (!test_.isNull())
+        test_->setPollEnabled(false);
+    unload(test_);
+}
+
+ResultsWindowOperations& WindowManager::showResultsWindow() {
+    unload(results_);
+    results_ = new ResultsWindow;
+    connect(results_, &ResultsWindow::resetRequested, this, &WindowManager::resetFromResults);
+    connect(results_, &ResultsWindow::exitRequested, this, &WindowManager::endProgram);
+    results_->show();
+    return *results_;
+}
+
+void WindowManager::setMousePointer(MousePointer pointer) {
+    const bool busy = pointer == MousePointer::Busy;
+    if (busy == busyPointer_)
+        return;
+    busyPointer_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void WindowManager::showAboutBox() {
+    unload(main_);
+    about_ = new AboutBox(engine_.record().Version);
+    connect(about_, &AboutBox::okClicked, this, &WindowManager::closeAboutBox);
+    about_->show();
+}
+
+void WindowManager::closeAboutBox() {
+    loadMainWindow().show();
+    unload(about_);
+}
+
+void WindowManager::resetFromResults() {
+    unload(results_);
+    loadMainWindow().show();
+}
+
+void WindowManager::showHelp() {
+    const QString helpFile = findHelpFile(helpFolders_);
+    if (helpFile.isEmpty()) {
+        dialogs_.tell(QStringLiteral("The help file Quorvane.hlp could not be found. "
+                                     "Reinstalling Quorvane puts it back."),
+                      productName());
+        return;
+    }
+    if (help_.isNull())
+        help_ = new HelpViewer;
+    help_->open(helpFile);
+}
+
+void WindowManager::endProgram() {
+    unload(splash_);
+    unload(main_);
+    unloadTestWindow();
+    unload(results_);
+    unload(about_);
+    unload(help_);
+    emit programEnded();
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        showHelp();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quorvane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AboutBox.h"
+#include "HelpViewer.h"
+#include "MainWindow.h"
+#include "ResultsWindow.h"
+#include "SplashWindow.h"
+#include "TestEngine.h"
+#include "TestWindow.h"
+#include "Windows.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+namespace quorvane {
+
+// Creates, shows and destroys the five windows and the help viewer, holds the engine, and wires
+// the windows' events to it. Windows change, the program keeps running: it ends only through an
+// Exit command or the main window's close box, by emitting programEnded.
+class WindowManager final : public QObject, public Windows {
+    Q_OBJECT
+
+public:
+    WindowManager(SettingsStore& settings, UserDialogs& dialogs, const Clock& clock,
+                  RandomSource& random);
+    ~WindowManager() override;
+
+    // Gives the global record its start-up values and shows the splash.
+    void start();
+
+    TestEngine& engine() { return engine_; }
+    void setHelpFolders(const QStringList& folders) { helpFolders_ = folders; }
+
+    // The windows now loaded, or null.
+    SplashWindow* splashWindow() const { return splash_; }
+    MainWindow* mainWindowWidget() const { return main_; }
+    TestWindow* testWindow() const { return test_; }
+    ResultsWindow* resultsWindow() const { return results_; }
+    AboutBox* aboutBox() const { return about_; }
+    HelpViewer* helpViewer() const { return help_; }
+
+    MainWindowOperations& mainWindow() override;
+    TestWindowOperations& loadTestWindow() override;
+    void unloadTestWindow() override;
+    ResultsWindowOperations& showResultsWindow() override;
+    void setMousePointer(MousePointer pointer) override;
+
+signals:
+    void programEnded();
+
+protected:
+    // F1 in any window opens the help file.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MainWindow& loadMainWindow();
+    void openMainWindowFromSplash();
+    void showAboutBox();
+    void closeAboutBox();
+    void resetFromResults();
+    void showHelp();
+    void endProgram();
+
+    UserDialogs& dialogs_;
+    TestEngine engine_;
+    QStringList helpFolders_;
+    bool busyPointer_ = false;
+
+    QPointer<SplashWindow> splash_;
+    QPointer<MainWindow> main_;
+    QPointer<TestWindow> test_;
+    QPointer<ResultsWindow> results_;
+    QPointer<AboutBox> about_;
+    QPointer<HelpViewer> help_;
+};
+
+} // namespace quorvane
