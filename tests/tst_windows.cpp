@@ -104,6 +104,60 @@ private slots:
         QCOMPARE(restarted.testWindow()->frameGeometry(), placed);
     }
 
+    // A saved geometry that is not a number, or that would put the window on no screen, leaves
+    // the window at its design place; sizes below the minimum snap to it.
+    void badSavedGeometryIsNotApplied_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("atDesignPlace");
+        QTest::addColumn<QSize>("outer");
+        const QSize saved(500, 500);
+        const QSize minimum(3672 / 12, 2460 / 12);
+        QTest::newRow("letters") << "abc"
+                                 << "6000" << 1 << true << saved;
+        QTest::newRow("nan") << "nan"
+                             << "6000" << 1 << true << saved;
+        QTest::newRow("beyond a single") << "1e39"
+                                         << "6000" << 1 << true << saved;
+        QTest::newRow("huge but finite") << "1e30"
+                                         << "6000" << 0 << true << saved;
+        QTest::newRow("a monitor since unplugged") << "60000"
+                                                   << "6000" << 0 << true << saved;
+        QTest::newRow("far to the left") << "-60000"
+                                         << "6000" << 0 << true << saved;
+        QTest::newRow("on the screen") << "0"
+                                       << "6000" << 0 << false << saved;
+        QTest::newRow("negative sizes") << "0"
+                                        << "-500" << 0 << false << minimum;
+        QTest::newRow("huge sizes") << "0"
+                                    << "1e30" << 0 << false << QSize();
+    }
+    void badSavedGeometryIsNotApplied() {
+        QFETCH(QString, left);
+        QFETCH(QString, size);
+        QFETCH(bool, atDesignPlace);
+        QFETCH(QSize, outer);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        const QRect design = p.testWindow()->frameGeometry();
+        p.enterNumber("1");
+        p.clock.seconds += 10.0;
+        p.click(p.testWindow(), "cmdExit");
+        p.click(p.windows->resultsWindow(), "cmdClose");
+
+        p.settings.save("Quorvane", "CFG", "left", left);
+        p.settings.save("Quorvane", "CFG", "top", "0");
+        p.settings.save("Quorvane", "CFG", "height", size);
+        p.settings.save("Quorvane", "CFG", "width", size);
+        p.click(p.windows->mainWindowWidget(), "cmdOne");
+        QTEST(int(p.dialogs.questions.size()), "prompts");
+        const QRect frame = p.testWindow()->frameGeometry();
+        QCOMPARE(frame.x(), atDesignPlace ? design.x() : 0);
+        QCOMPARE(frame.size(), outer.isValid() ? outer : design.size());
+    }
+
     void noNumbersSendsTheUserBackToTheMainWindow() {
         ProgramUnderTest& p = *program_;
         p.startToMainWindow();
@@ -126,6 +180,7 @@ private slots:
         QTest::newRow("main window button") << "main";
         QTest::newRow("file menu") << "menu";
         QTest::newRow("results window") << "results";
+        QTest::newRow("main window close box") << "close box";
     }
     void exitCommandsEndTheProgram() {
         QFETCH(QString, from);
@@ -133,6 +188,8 @@ private slots:
         p.startToMainWindow();
         if (from == "main") {
             p.click(p.windows->mainWindowWidget(), "cmdExit");
+        } else if (from == "close box") {
+            p.windows->mainWindowWidget()->close();
         } else if (from == "menu") {
             p.windows->mainWindowWidget()->findChild<QAction*>("mnuExit")->trigger();
         } else {

@@ -94,7 +94,9 @@ TestWindow::TestWindow(TestEngine& engine)
     connect(&tmrMain_, &QTimer::timeout, this, [&engine] { engine.pollTick(); });
     tmrMain_.start();
 
-    setGeometry(twips::rect(912, 1416, 3792, 3996));
+    // Positions are of the outer frame throughout, as the settings store keeps them.
+    resize(twips::size(3792, 3996));
+    move(twips::toPixels(912), twips::toPixels(1416));
     applyResizeRule();
 }
 
@@ -169,6 +171,8 @@ void TestWindow::resizeOuter(QSize outer) {
 void TestWindow::followFrame(bool resizedByUser) {
     const bool frameChanged = frameExtra() != frameExtraSeen_;
     frameExtraSeen_ = frameExtra();
+    if (frameChanged)
+        updateMinimumSize();
     if (requestedOuter_ && frameChanged)
         resizeClientFor(*requestedOuter_);
     else if (requestedOuter_ && resizedByUser && outerTwips() != *requestedOuter_)
@@ -182,9 +186,14 @@ void TestWindow::resizeClientFor(QSize outer) {
 }
 
 // Snaps a window below the minimum back to it, then lays the controls out for its size.
-void TestWindow::applyResizeRule() {
+// The minimum is an outer size; the toolkit holds the client to it while the user drags.
+void TestWindow::updateMinimumSize() {
     setMinimumSize(twips::size(minimumTestWindow.width(), minimumTestWindow.height()) -
                    frameExtra());
+}
+
+void TestWindow::applyResizeRule() {
+    updateMinimumSize();
     const TestWindowLayout layout = arrangeTestWindow(outerTwips());
     if (layout.outer != outerTwips())
         resizeClientFor(layout.outer);

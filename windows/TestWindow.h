@@ -63,6 +63,7 @@ private:
     void resizeOuter(QSize outer);
     void resizeClientFor(QSize outer);
     void followFrame(bool resizedByUser);
+    void updateMinimumSize();
     void applyResizeRule();
     // Whether the window, moved so its frame's top-left corner is at `topLeft`, would still
     // show on an available screen.
