@@ -90,6 +90,8 @@ TestWindow::TestWindow(TestEngine& engine)
     setTabOrder(lstOutput_, txtInput_);
 
     connect(cmdExit_, &QPushButton::clicked, this, [&engine] { engine.endByResultsButton(); });
+    tmrMain_.setObjectName(QStringLiteral("tmrMain"));
+    tmrMain_.setParent(this);
     tmrMain_.setInterval(pollMilliseconds);
     connect(&tmrMain_, &QTimer::timeout, this, [&engine] { engine.pollTick(); });
     tmrMain_.start();

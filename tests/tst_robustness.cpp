@@ -1,0 +1,230 @@
+#include "fakes/ProgramUnderTest.h"
+
+#include <QFile>
+#include <QTimer>
+
+using namespace quorvane;
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+const QString notANumber = QStringLiteral("Error number 13 unknown. Try again?");
+const QString overflow = QStringLiteral("Error number 6 unknown. Try again?");
+const QString divisionByZero = QStringLiteral("Error number 11 unknown. Try again?");
+
+} // namespace
+
+// Bad values typed into the main window or found in the settings store: the user sees the error
+// prompt (Yes, then No, for every step that fails) and the program goes on working.
+class TestRobustness : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        program_ = std::make_unique<ProgramUnderTest>(folder_->path());
+    }
+    void cleanup() { program_.reset(); }
+
+    void badInputThenAWorkingTest_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<int>("failingSteps");
+
+        QTest::newRow("letters") << "txtMin"
+                                 << "abc" << notANumber << 1;
+        QTest::newRow("empty") << "txtMax"
+                               << "" << notANumber << 1;
+        QTest::newRow("spaces") << "txtSourceNum"
+                                << "   " << notANumber << 1;
+        QTest::newRow("exponent") << "txtMax"
+                                  << "1e9"
+                                  << "" << 0;
+        QTest::newRow("eleven digits") << "txtMax"
+                                       << "99999999999" << overflow << 1;
+        QTest::newRow("minus zero") << "txtMin"
+                                    << "-0"
+                                    << "" << 0;
+        QTest::newRow("hexadecimal") << "txtMin"
+                                     << "0x10" << notANumber << 1;
+        QTest::newRow("non-ASCII digits")
+            << "txtMax" << QString::fromUtf8("\u0661\u0662") << notANumber << 1;
+        QTest::newRow("count beyond 16 bits") << "txtSourceNum"
+                                              << "1e5" << overflow << 1;
+        QTest::newRow("width beyond 32 bits") << "range"
+                                              << "" << overflow << 1;
+        QTest::newRow("left without the rest") << "settings:left only"
+                                               << "120" << notANumber << 3;
+        QTest::newRow("setting letters") << "settings:top"
+                                         << "abc" << notANumber << 1;
+        QTest::newRow("setting nan") << "settings:left"
+                                     << "nan" << notANumber << 1;
+        QTest::newRow("setting inf") << "settings:width"
+                                     << "inf" << notANumber << 1;
+        QTest::newRow("setting beyond a single") << "settings:height"
+                                                 << "1e39" << overflow << 1;
+        QTest::newRow("setting huge") << "settings:left"
+                                      << "1e30"
+                                      << "" << 0;
+        QTest::newRow("negative sizes") << "settings:sizes"
+                                        << "-4000"
+                                        << "" << 0;
+        QTest::newRow("settings file not valid") << "settings file"
+                                                 << ""
+                                                 << "" << 0;
+        QTest::newRow("settings folder not writable") << "settings folder"
+                                                      << ""
+                                                      << "" << 0;
+    }
+    void badInputThenAWorkingTest() {
+        QFETCH(QString, target);
+        QFETCH(QString, value);
+        QFETCH(QString, prompt);
+        QFETCH(int, failingSteps);
+        ProgramUnderTest& p = *program_;
+        prepare(target, value);
+        for (int step = 0; step < failingSteps; ++step)
+            p.dialogs.answers << Answer::Yes << Answer::No;
+        p.click(p.windows->mainWindowWidget(), "cmdOne");
+
+        QCOMPARE(p.dialogs.questions.size(), 2 * failingSteps);
+        if (failingSteps > 0)
+            QCOMPARE(p.dialogs.questions.first().text, prompt);
+        QVERIFY(p.testWindow()->isVisible());
+        QVERIFY(p.testWindow()->frameGeometry().intersects(QRect(0, 0, 800, 600)));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        stillWorks();
+    }
+
+    // A modal prompt's event loop delivers the poll's ticks: one arriving while a prompt is open
+    // must neither end the test halfway nor end it twice, in the first test (no deadline yet)
+    // or a later one (the last test's deadline, long past).
+    void pollTickWhileAPromptIsOpen_data() {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<bool>("laterTest");
+        QTest::newRow("start, first test") << "start" << false;
+        QTest::newRow("start, later test") << "start" << true;
+        QTest::newRow("key press, first test") << "key" << false;
+        QTest::newRow("key press, later test") << "key" << true;
+        QTest::newRow("results, first test") << "results" << false;
+        QTest::newRow("results, later test") << "results" << true;
+    }
+    void pollTickWhileAPromptIsOpen() {
+        QFETCH(QString, during);
+        QFETCH(bool, laterTest);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        if (laterTest)
+            runAShortTest();
+
+        int ticksSeen = 0;
+        p.dialogs.whileAsking = [&] {
+            if (TestWindow* window = p.testWindow()) {
+                QSignalSpy ticks(window->findChild<QTimer*>("tmrMain"), &QTimer::timeout);
+                if (ticks.wait(3000))
+                    ++ticksSeen;
+            }
+        };
+        // The poll runs from the test window's load on: a saved coordinate that is not a number
+        // brings up the prompt after it.
+        if (during == "start")
+            p.settings.save("Quorvane", "CFG", "left", "x");
+        p.click(p.windows->mainWindowWidget(), "cmdOne");
+        QVERIFY(p.testWindow() != nullptr);
+        if (during == "key")
+            p.record().NumCount = 32767;
+        p.enterNumber("1");
+        if (during != "results")
+            p.clock.seconds += 30.0;
+        const QPointer<TestWindow> window = p.testWindow();
+        p.click(window, "cmdExit");
+
+        QVERIFY(ticksSeen >= 1);
+        QVERIFY(p.windows->resultsWindow() != nullptr);
+        QTRY_VERIFY(window.isNull());
+        const QPointer<ResultsWindow> results = p.windows->resultsWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.windows->resultsWindow(), results.data());
+        QVERIFY(p.dialogs.messages.isEmpty());
+    }
+
+private:
+    void prepare(const QString& target, const QString& value) {
+        ProgramUnderTest& p = *program_;
+        if (target.startsWith("settings"))
+            prepareSettings(target.mid(9), value);
+        else if (target == "settings file")
+            writeInvalidSettingsFile();
+        p.startToMainWindow();
+        MainWindow* main = p.windows->mainWindowWidget();
+        if (target == "range") {
+            p.control<QLineEdit>(main, "txtMin")->setText("-2147483648");
+            p.control<QLineEdit>(main, "txtMax")->setText("2147483647");
+        } else if (target.startsWith("txt")) {
+            p.control<QLineEdit>(main, target)->setText(value);
+        }
+        if (target == "settings folder")
+            blockSettingsFolder();
+    }
+
+    void prepareSettings(const QString& which, const QString& value) {
+        QtSettingsStore& store = program_->settings;
+        store.save("Quorvane", "CFG", "left",
+                   which == "left" || which == "left only" ? value : "0");
+        if (which == "left only")
+            return;
+        const bool sizes = which == "sizes";
+        store.save("Quorvane", "CFG", "top", which == "top" ? value : "0");
+        store.save("Quorvane", "CFG", "height", which == "height" || sizes ? value : "5000");
+        store.save("Quorvane", "CFG", "width", which == "width" || sizes ? value : "5000");
+    }
+
+    void writeInvalidSettingsFile() {
+        QDir(folder_->path()).mkpath("Quorvane");
+        QFile file(folder_->filePath("Quorvane/Quorvane.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\0\xff[CFG\nleft\n=\n[[", 16));
+    }
+
+    // A plain file where the settings folder should be: nothing can be written below it.
+    void blockSettingsFolder() {
+        const QString blocked = folder_->filePath("blocked");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked);
+    }
+
+    // Type an entry, end with Results, read the figures, go back with Reset.
+    void stillWorks() {
+        ProgramUnderTest& p = *program_;
+        p.enterNumber("5");
+        QCOMPARE(p.outputList(), QStringList{"5"});
+        p.clock.seconds += 30.0;
+        p.click(p.testWindow(), "cmdExit");
+        QVERIFY(p.windows->resultsWindow()->isVisible());
+        QCOMPARE(p.figure("txtNumbers"), QStringLiteral("1"));
+        QCOMPARE(p.figure("txtStrokesmin"), QStringLiteral("2.00"));
+        p.click(p.windows->resultsWindow(), "cmdClose");
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+        QCOMPARE(p.ended->count(), 0);
+    }
+
+    void runAShortTest() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdOne");
+        p.enterNumber("1");
+        p.clock.seconds += 61.0;
+        QTRY_VERIFY(p.windows->resultsWindow() != nullptr);
+        p.click(p.windows->resultsWindow(), "cmdClose");
+        QVERIFY(p.record().EndTime < p.clock.seconds);
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+QTEST_MAIN(TestRobustness)
+#include "tst_robustness.moc"
