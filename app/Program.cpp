@@ -1,0 +1,31 @@
+#include "Program.h"
+
+#include "FontSubstitutions.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace quorvane {
+namespace {
+
+void setUpApplication() {
+    QApplication::setApplicationName(productName());
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FILE_VERSION));
+    // Hiding the main window for a test, or closing the splash, never ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/quorvane-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    installFontSubstitutions();
+}
+
+} // namespace
+
+Program::Program()
+    : windows_(settings_, dialogs_, clock_, random_) {
+    setUpApplication();
+    QObject::connect(&windows_, &WindowManager::programEnded, qApp, &QApplication::quit);
+}
+
+} // namespace quorvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MessageBoxDialogs.h"
+#include "QtSettingsStore.h"
+#include "SeededRandom.h"
+#include "SystemClock.h"
+#include "WindowManager.h"
+
+namespace quorvane {
+
+// The whole program on the real clock, settings store and message boxes. Constructed inside a
+// running QApplication; start() opens the splash. It emits no quit itself: programEnded does.
+class Program {
+public:
+    Program();
+    void start() { windows_.start(); }
+    WindowManager& windows() { return windows_; }
+
+private:
+    SystemClock clock_;
+    SeededRandom random_;
+    QtSettingsStore settings_;
+    MessageBoxDialogs dialogs_;
+    WindowManager windows_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,101 @@
+#include "EngineBench.h"
+
+#include "EntryScorer.h"
+#include "GlobalRecord.h"
+#include "SeededRandom.h"
+#include "SourceList.h"
+#include "Statistics.h"
+#include "fakes/FakeWindows.h"
+#include "fakes/ScriptedDialogs.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr int repeats = 7;
+// The engine's work may be this much slower than the plain conversions it is compared with.
+constexpr double engineBudget = 3.0;
+
+// Median milliseconds of `repeats` runs of `work`.
+double medianMilliseconds(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+// Types `entries` five-digit numbers, each followed by Enter, against a list of the same count.
+double scoringMilliseconds(int entries) {
+    return medianMilliseconds([entries] {
+        GlobalRecord record;
+        FakeTestWindow window;
+        ScriptedDialogs dialogs;
+        EntryScorer scorer;
+        for (int i = 0; i < entries; ++i)
+            window.source.append(QString::number(10000 + i % 90000));
+        for (int i = 0; i < entries; ++i) {
+            for (const QChar digit : QString::number(10000 + (i * 7) % 90000)) {
+                auto code = static_cast<std::int16_t>(digit.unicode());
+                scorer.keyPress(code, record, window, dialogs);
+                window.input.append(digit);
+            }
+            std::int16_t enter = key::Enter;
+            scorer.keyPress(enter, record, window, dialogs);
+            // Fresh counters for every entry: a whole list's keystrokes would overflow them,
+            // and the benchmark would time the error prompt instead of the scoring.
+            record = GlobalRecord();
+        }
+    });
+}
+
+double conversionMilliseconds(int conversions) {
+    return medianMilliseconds([conversions] {
+        QStringList texts;
+        texts.reserve(conversions);
+        for (int i = 0; i < conversions; ++i)
+            texts.append(QString::number(i * 0.37, 'f', 2));
+    });
+}
+
+double generationMilliseconds(std::int16_t sourceNum, std::int16_t decimals) {
+    return medianMilliseconds([sourceNum, decimals] {
+        GlobalRecord record;
+        initialiseGlobals(record);
+        record.MaxNum = 10000;
+        record.SourceNum = sourceNum;
+        record.Decimals = decimals;
+        SeededRandom random;
+        generateSourceNumbers(record, random, 1234.5);
+    });
+}
+
+} // namespace
+
+QList<BenchRow> runEngineBench() {
+    QList<BenchRow> rows;
+    const QString ms = QStringLiteral("ms");
+    for (const int entries : {10000, 32767}) {
+        // Six conversions per entry: five keys and Enter.
+        rows.append(ratioRow(QStringLiteral("engine: score %1 entries of 5 digits").arg(entries),
+                             scoringMilliseconds(entries), conversionMilliseconds(entries * 6), ms,
+                             engineBudget));
+    }
+    for (const std::int16_t decimals : {std::int16_t{0}, std::int16_t{2}}) {
+        for (const std::int16_t sourceNum : {std::int16_t{9999}, std::int16_t{32766}}) {
+            rows.append(ratioRow(QStringLiteral("engine: generate %1 numbers, %2 decimals")
+                                     .arg(sourceNum + 1)
+                                     .arg(decimals),
+                                 generationMilliseconds(sourceNum, decimals),
+                                 conversionMilliseconds(sourceNum + 1), ms, engineBudget));
+        }
+    }
+    return rows;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "BenchTable.h"
+
+#include <QList>
+
+// The engine alone: entries scored, and source lists generated, against plain number-to-text
+// conversions of the same count.
+QList<BenchRow> runEngineBench();

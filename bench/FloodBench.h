@@ -1,0 +1,7 @@
+#pragma once
+
+#include "BenchTable.h"
+
+// 20,000 key events posted in one burst to a running test: every key the filter admits must be
+// counted, and every Enter listed.
+BenchRow runFloodBench();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "BenchTable.h"
+
+#include <QList>
+
+// Whole processes: start-up to the first painted window, and peak memory with the largest source
+// list shown, each against a bare Qt program.
+QList<BenchRow> runProcessBench();

@@ -1,0 +1,41 @@
+// Prints every benchmark beside its baseline, measured in the same run, and whether each budget
+// holds. Runs on the offscreen platform, caret blink off, so only the program's own work counts.
+// Arguments name the sections to run (engine, keystroke, fill, process, flood); none runs all.
+#include "EngineBench.h"
+#include "FillBench.h"
+#include "FloodBench.h"
+#include "KeystrokeBench.h"
+#include "ProcessBench.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <functional>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);
+
+    const QList<std::pair<QString, std::function<QList<BenchRow>()>>> sections{
+        {QStringLiteral("engine"), runEngineBench},
+        {QStringLiteral("keystroke"), runKeystrokeBench},
+        {QStringLiteral("fill"), runFillBench},
+        {QStringLiteral("process"), runProcessBench},
+        {QStringLiteral("flood"), [] { return QList<BenchRow>{runFloodBench()}; }},
+    };
+    const QStringList chosen = QApplication::arguments().mid(1);
+
+    printHeader();
+    int overBudget = 0;
+    for (const auto& [name, run] : sections) {
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
+        for (const BenchRow& row : run()) {
+            printRow(row);
+            overBudget += row.withinBudget ? 0 : 1;
+        }
+    }
+    std::printf("%d of the budgets missed\n", overBudget);
+    return overBudget == 0 ? 0 : 1;
+}

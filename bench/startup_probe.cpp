@@ -1,0 +1,13 @@
+// The program's own start-up, ending once the splash has painted.
+#include "Program.h"
+#include "QuitOnFirstPaint.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QuitOnFirstPaint quit;
+    quorvane::Program program;
+    program.start();
+    return QApplication::exec();
+}
