@@ -11,6 +11,8 @@ namespace {
 void setUpApplication() {
     QApplication::setApplicationName(productName());
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FILE_VERSION));
+    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     // Hiding the main window for a test, or closing the splash, never ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QIcon icon;

@@ -7,6 +7,7 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-comic-neue
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

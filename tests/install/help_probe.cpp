@@ -1,0 +1,12 @@
+// Prints the help file the program would open when run from this executable's folder, so a test
+// can put this beside an installed program and see what the program would find there.
+#include "HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    QTextStream(stdout) << quorvane::findHelpFile(quorvane::defaultHelpFolders()) << '\n';
+    return 0;
+}
