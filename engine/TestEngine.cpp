@@ -187,8 +187,10 @@ void TestEngine::ShowResults() {
     guard.step([&] { resultsWindow = &windows_.showResultsWindow(); });
     guard.step([&] { results().focusKeystrokes(); });
     guard.step([&] { results().setCaption(resultsCaption(elapsedSeconds())); });
-    for (const auto& [box, figure] : figures)
-        guard.step([&] { results().setFigure(box, figure()); });
+    // The pair is captured whole: clang 14, which builds the fuzz targets, cannot capture a
+    // structured binding.
+    for (const auto& boxFigure : figures)
+        guard.step([&] { results().setFigure(boxFigure.first, boxFigure.second()); });
 }
 
 void TestEngine::loadTestWindow() {

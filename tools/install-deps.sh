@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
+# With the argument "fuzz", also clang and libFuzzer for the fuzz preset.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream dpkg-dev
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "KeypadLineEdit.h"
 #include "LabelledField.h"
 #include "RuntimeError.h"
+#include "SavedCoordinate.h"
 #include "TestEngine.h"
 #include "TestWindowLayout.h"
 #include "Twips.h"
@@ -15,21 +16,10 @@
 #include <QScreen>
 #include <QStringListModel>
 
-#include <cmath>
-
 namespace quorvane {
 namespace {
 
 constexpr int pollMilliseconds = 500;
-
-// A coordinate from outside (the settings store) in pixels, or nothing when it is not finite or
-// beyond any size a window can have.
-std::optional<int> reasonablePixels(float coordinateTwips) {
-    constexpr double largestTwips = double(QWIDGETSIZE_MAX) * twips::perPixel;
-    if (!std::isfinite(coordinateTwips) || std::fabs(coordinateTwips) > largestTwips)
-        return std::nullopt;
-    return twips::toPixels(coordinateTwips);
-}
 
 QRect availableDesktop() {
     QRect desktop;
@@ -127,25 +117,25 @@ float TestWindow::height() const {
 // A saved position that is not a number, or that would put the window on no available screen (a
 // monitor since unplugged), is not applied: the window stays where it is.
 void TestWindow::setLeft(float twipsLeft) {
-    const std::optional<int> x = reasonablePixels(twipsLeft);
+    const std::optional<int> x = twips::reasonablePixels(twipsLeft);
     if (x && isOnAScreen({*x, frameGeometry().y()}))
         move(*x, frameGeometry().y());
 }
 
 void TestWindow::setTop(float twipsTop) {
-    const std::optional<int> y = reasonablePixels(twipsTop);
+    const std::optional<int> y = twips::reasonablePixels(twipsTop);
     if (y && isOnAScreen({frameGeometry().x(), *y}))
         move(frameGeometry().x(), *y);
 }
 
 void TestWindow::setHeight(float twipsHeight) {
-    const std::optional<int> pixels = reasonablePixels(twipsHeight);
+    const std::optional<int> pixels = twips::reasonablePixels(twipsHeight);
     if (pixels && *pixels <= availableDesktop().height())
         resizeOuter({outerTwips().width(), *pixels * twips::perPixel});
 }
 
 void TestWindow::setWidth(float twipsWidth) {
-    const std::optional<int> pixels = reasonablePixels(twipsWidth);
+    const std::optional<int> pixels = twips::reasonablePixels(twipsWidth);
     if (pixels && *pixels <= availableDesktop().width())
         resizeOuter({*pixels * twips::perPixel, outerTwips().height()});
 }

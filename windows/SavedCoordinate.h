@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <QWidget>
+
+#include <cmath>
+#include <optional>
+
+namespace quorvane::twips {
+
+// A coordinate from outside (the settings store) in pixels, or nothing when it is not finite or
+// beyond any size a window can have.
+inline std::optional<int> reasonablePixels(float coordinateTwips) {
+    constexpr double largestTwips = double(QWIDGETSIZE_MAX) * perPixel;
+    if (!std::isfinite(coordinateTwips) || std::fabs(coordinateTwips) > largestTwips)
+        return std::nullopt;
+    return toPixels(coordinateTwips);
+}
+
+} // namespace quorvane::twips
