@@ -6,10 +6,11 @@
 #include "fakes/SteppedClock.h"
 
 #include "SeededRandom.h"
+#include "SourceList.h"
+
+#include "EntryList.h"
 
 #include <QLineEdit>
-#include <QListView>
-#include <QStringListModel>
 
 // The program's own windows and engine, with settings in memory and the clock held still, so a
 // benchmark times exactly what a user's test runs.
@@ -33,13 +34,25 @@ public:
     }
     void endTest() { windows_.engine().endByResultsButton(); }
 
-    quorvane::GlobalRecord& record() { return windows_.engine().record(); }
+    quorvane::TestEngine& engine() { return windows_.engine(); }
+    quorvane::GlobalRecord& record() { return engine().record(); }
+    // A source list as a test of `entries` numbers on the default range would get.
+    QStringList generateNumbers(int entries) {
+        quorvane::GlobalRecord numbers = record();
+        numbers.MaxNum = 10000;
+        numbers.SourceNum = static_cast<std::int16_t>(entries - 1);
+        return quorvane::generateSourceNumbers(numbers, random_, 1234.5);
+    }
     quorvane::TestWindow& testWindow() { return *windows_.testWindow(); }
     QLineEdit* input() { return testWindow().findChild<QLineEdit*>(QStringLiteral("txtInput")); }
-    QListView* list(const QString& name) { return testWindow().findChild<QListView*>(name); }
+    quorvane::EntryList* sourceList() {
+        return testWindow().findChild<quorvane::EntryList*>(QStringLiteral("lstSource"));
+    }
     QStringList sourceEntries() {
-        return static_cast<QStringListModel*>(list(QStringLiteral("lstSource"))->model())
-            ->stringList();
+        QStringList entries;
+        for (qsizetype row = 0; row < sourceList()->count(); ++row)
+            entries.append(sourceList()->at(row));
+        return entries;
     }
 
 private:

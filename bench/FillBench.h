@@ -4,6 +4,6 @@
 
 #include <QList>
 
-// Starting a test until its source list has first painted, against a bare list view filled
-// with the same strings.
+// A test window filled with a source list until the list has first painted, against a bare list
+// view filled with the same strings. Generating the numbers is timed in the engine's section.
 QList<BenchRow> runFillBench();

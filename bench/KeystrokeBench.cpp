@@ -41,7 +41,8 @@ KeyTimes typeIntoBox(QWidget* box, const std::function<void()>& refillSource) {
         times.digit.push_back(timeKey(box, watcher, Qt::Key_5, QStringLiteral("5")));
         times.enter.push_back(timeKey(box, watcher, Qt::Key_Return, QStringLiteral("\r")));
         refillSource();
-        QCoreApplication::processEvents();
+        // Lets the work the refill left pending (views update just after a change) finish.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     return times;
 }
@@ -51,13 +52,8 @@ KeyTimes programTimes(int entries) {
     PaintWatcher sourceList(isSourceListViewport);
     program.startPractice(entries);
     sourceList.waitForPaint();
-    auto* source =
-        static_cast<QStringListModel*>(program.list(QStringLiteral("lstSource"))->model());
-    return typeIntoBox(program.input(), [&] {
-        const int row = source->rowCount();
-        source->insertRows(row, 1);
-        source->setData(source->index(row), QStringLiteral("1234"));
-    });
+    quorvane::EntryList* source = program.sourceList();
+    return typeIntoBox(program.input(), [&] { source->append(QStringLiteral("1234")); });
 }
 
 KeyTimes baselineTimes(int entries) {

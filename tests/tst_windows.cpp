@@ -163,7 +163,7 @@ private slots:
         p.startToMainWindow();
         p.click(p.windows->mainWindowWidget(), "cmdPractice");
         p.enterNumber("5");
-        QTest::mouseClick(p.control<QListView>(p.testWindow(), "lstOutput")->viewport(),
+        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
                           Qt::LeftButton);
         QVERIFY(p.outputList().isEmpty());
         p.click(p.testWindow(), "cmdExit");
@@ -227,7 +227,7 @@ private slots:
 
         p.click(fresh, "cmdPractice");
         QCOMPARE(p.input()->font().pointSize(), 14);
-        QCOMPARE(p.control<QListView>(p.testWindow(), "lstSource")->font().pointSize(), 14);
+        QCOMPARE(p.control(p.testWindow(), "lstSource")->font().pointSize(), 14);
         QVERIFY(p.sourceList().first().contains(QRegularExpression("^[0-9]+\\.[0-9]{2}$")));
     }
 

@@ -1,5 +1,6 @@
 #include "TestWindow.h"
 
+#include "EntryList.h"
 #include "KeypadLineEdit.h"
 #include "LabelledField.h"
 #include "RuntimeError.h"
@@ -11,10 +12,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
 
 namespace quorvane {
 namespace {
@@ -28,26 +27,21 @@ QRect availableDesktop() {
     return desktop;
 }
 
-QListView* newListView(QWidget* parent, const QString& name, QStringListModel* model) {
-    auto* list = new QListView(parent);
+EntryList* newEntryList(QWidget* parent, const QString& name) {
+    auto* list = new EntryList(parent);
     list->setObjectName(name);
-    list->setModel(model);
-    list->setUniformItemSizes(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
 }
 
-void checkIndex(qsizetype index, const QStringListModel* model) {
-    if (index < 0 || index >= model->rowCount())
+void checkIndex(qsizetype index, const EntryList* list) {
+    if (index < 0 || index >= list->count())
         raise(ErrorNumber::ListOperationFailed);
 }
 
 } // namespace
 
 TestWindow::TestWindow(TestEngine& engine)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , sourceModel_(new QStringListModel(this))
-    , outputModel_(new QStringListModel(this)) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productName());
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -58,12 +52,12 @@ TestWindow::TestWindow(TestEngine& engine)
         engine.keyPress(code);
         return code;
     });
-    lstOutput_ = newListView(this, QStringLiteral("lstOutput"), outputModel_);
-    lstOutput_->viewport()->installEventFilter(this);
+    lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"));
+    connect(lstOutput_, &EntryList::clicked, lstOutput_, &EntryList::clear);
     cmdExit_ = new QPushButton(QStringLiteral("&Results"), this);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setAutoDefault(false);
-    lstSource_ = newListView(this, QStringLiteral("lstSource"), sourceModel_);
+    lstSource_ = newEntryList(this, QStringLiteral("lstSource"));
     QFont sourceFont(QStringLiteral("MS Sans Serif"));
     sourceFont.setPointSizeF(9.6);
     lstSource_->setFont(sourceFont);
@@ -227,12 +221,6 @@ void TestWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-bool TestWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstOutput_->viewport() && event->type() == QEvent::MouseButtonRelease)
-        outputModel_->setStringList({});
-    return QWidget::eventFilter(watched, event);
-}
-
 void TestWindow::setSourceFontSize(std::int16_t points) {
     QFont font = lstSource_->font();
     font.setPointSize(points);
@@ -258,32 +246,29 @@ void TestWindow::setPollEnabled(bool enabled) {
 }
 
 void TestWindow::appendSources(const QStringList& entries) {
-    sourceModel_->setStringList(sourceModel_->stringList() + entries);
+    lstSource_->appendEntries(entries);
 }
 
 qsizetype TestWindow::sourceCount() const {
-    return sourceModel_->rowCount();
+    return lstSource_->count();
 }
 
 QString TestWindow::sourceAt(qsizetype index) const {
-    checkIndex(index, sourceModel_);
-    return sourceModel_->index(static_cast<int>(index)).data().toString();
+    checkIndex(index, lstSource_);
+    return lstSource_->at(index);
 }
 
 void TestWindow::removeSource(qsizetype index) {
-    checkIndex(index, sourceModel_);
-    sourceModel_->removeRows(static_cast<int>(index), 1);
+    checkIndex(index, lstSource_);
+    lstSource_->removeAt(index);
 }
 
 void TestWindow::appendOutput(const QString& entry) {
-    const int row = outputModel_->rowCount();
-    outputModel_->insertRows(row, 1);
-    outputModel_->setData(outputModel_->index(row), entry);
-    lstOutput_->scrollToBottom();
+    lstOutput_->append(entry);
 }
 
 qsizetype TestWindow::outputCount() const {
-    return outputModel_->rowCount();
+    return lstOutput_->count();
 }
 
 QString TestWindow::inputText() const {

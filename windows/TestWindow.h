@@ -8,12 +8,11 @@
 #include <optional>
 
 class QLabel;
-class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace quorvane {
 
+class EntryList;
 class KeypadLineEdit;
 class TestEngine;
 
@@ -54,7 +53,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize frameExtra() const;
@@ -69,10 +67,8 @@ private:
     // show on an available screen.
     bool isOnAScreen(QPoint topLeft) const;
 
-    QListView* lstSource_;
-    QStringListModel* sourceModel_;
-    QListView* lstOutput_;
-    QStringListModel* outputModel_;
+    EntryList* lstSource_;
+    EntryList* lstOutput_;
     KeypadLineEdit* txtInput_;
     QPushButton* cmdExit_;
     QLabel* lblUser_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryList.h"
 #include "FontSubstitutions.h"
 #include "QtSettingsStore.h"
 #include "SeededRandom.h"
@@ -8,7 +9,6 @@
 #include "fakes/SteppedClock.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -73,10 +73,10 @@ public:
 
 private:
     QStringList listEntries(const QString& name) {
-        const QAbstractItemModel* model = control<QListView>(testWindow(), name)->model();
+        const auto* list = control<quorvane::EntryList>(testWindow(), name);
         QStringList entries;
-        for (int row = 0; row < model->rowCount(); ++row)
-            entries.append(model->index(row, 0).data().toString());
+        for (qsizetype row = 0; row < list->count(); ++row)
+            entries.append(list->at(row));
         return entries;
     }
 };

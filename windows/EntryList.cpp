@@ -1,0 +1,202 @@
+#include "EntryList.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimerEvent>
+
+namespace quorvane {
+namespace {
+
+constexpr int textMargin = 3;
+constexpr int rowSpacing = 2;
+
+// Screen readers hear a list named after its label, with its entry count and the entry in view.
+class EntryListAccessible : public QAccessibleWidget {
+public:
+    explicit EntryListAccessible(EntryList* list)
+        : QAccessibleWidget(list, QAccessible::List) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* list = static_cast<const EntryList*>(widget());
+        if (kind == QAccessible::Value)
+            return list->count() > 0 ? list->at(list->firstVisible()) : QString();
+        if (kind == QAccessible::Description)
+            return QStringLiteral("%1 entries").arg(list->count());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleEntryList(const QString& className, QObject* object) {
+    if (className == QStringLiteral("quorvane::EntryList") && object->isWidgetType())
+        return new EntryListAccessible(static_cast<EntryList*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+EntryList::EntryList(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(accessibleEntryList), true);
+    Q_UNUSED(accessibilityInstalled);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setBackgroundRole(QPalette::Base);
+    updateScrollBar();
+}
+
+void EntryList::appendEntries(const QStringList& entries) {
+    entries_.append(entries);
+    viewport()->update();
+    scheduleScrollBarUpdate();
+}
+
+void EntryList::append(const QString& entry) {
+    const bool followEnd = first_ >= lastFirstVisible();
+    entries_.append(entry);
+    if (followEnd)
+        scrollTo(lastFirstVisible());
+    viewport()->update(rowRect(entries_.size() - 1));
+    scheduleScrollBarUpdate();
+}
+
+// Removing from the front of the list moves no other entry. The entries in view stay in view
+// when the one removed was above them; when it was in view, the rows below it move up.
+void EntryList::removeAt(qsizetype index) {
+    const QRect removedRow = rowRect(index);
+    entries_.removeAt(index);
+    if (index < first_) {
+        --first_;
+    } else if (first_ > lastFirstVisible()) {
+        first_ = lastFirstVisible();
+        viewport()->update();
+    } else if (removedRow.intersects(viewport()->rect())) {
+        // The removed row and everything below it move up; the row scrolled out is dropped.
+        const QRect fromRemoved(0, removedRow.top(), viewport()->width(),
+                                viewport()->height() - removedRow.top());
+        viewport()->scroll(0, -rowHeight(), fromRemoved);
+    }
+    scheduleScrollBarUpdate();
+}
+
+void EntryList::clear() {
+    entries_.clear();
+    first_ = 0;
+    viewport()->update();
+    scheduleScrollBarUpdate();
+}
+
+int EntryList::rowHeight() const {
+    return fontMetrics().height() + rowSpacing;
+}
+
+int EntryList::rowsInView() const {
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+qsizetype EntryList::lastFirstVisible() const {
+    return std::max<qsizetype>(0, entries_.size() - rowsInView());
+}
+
+QRect EntryList::rowRect(qsizetype index) const {
+    const auto row = static_cast<int>(index - first_);
+    return {0, row * rowHeight(), viewport()->width(), rowHeight()};
+}
+
+void EntryList::scrollTo(qsizetype first) {
+    const auto rows = static_cast<int>(first_ - first);
+    first_ = first;
+    viewport()->scroll(0, rows * rowHeight());
+}
+
+void EntryList::scheduleScrollBarUpdate() {
+    if (!scrollBarUpdate_.isActive())
+        scrollBarUpdate_.start(0, this);
+}
+
+void EntryList::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != scrollBarUpdate_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    updateScrollBar();
+}
+
+void EntryList::updateScrollBar() {
+    scrollBarUpdate_.stop();
+    updatingScrollBar_ = true;
+    QScrollBar* scroll = verticalScrollBar();
+    scroll->setRange(0, static_cast<int>(lastFirstVisible()));
+    scroll->setPageStep(rowsInView());
+    scroll->setValue(static_cast<int>(first_));
+    updatingScrollBar_ = false;
+}
+
+// The user moved the scroll bar; the list's own changes have already moved the view.
+void EntryList::scrollContentsBy(int dx, int dy) {
+    Q_UNUSED(dx);
+    Q_UNUSED(dy);
+    if (!updatingScrollBar_)
+        scrollTo(verticalScrollBar()->value());
+}
+
+// Paints the rows the exposed area touches, each on its baseline.
+void EntryList::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int height = rowHeight();
+    const int baseline = rowSpacing / 2 + fontMetrics().ascent();
+    const QRect exposed = event->rect();
+    const qsizetype firstRow = first_ + exposed.top() / height;
+    const qsizetype lastRow = std::min(entries_.size() - 1, first_ + exposed.bottom() / height);
+    for (qsizetype index = firstRow; index <= lastRow; ++index) {
+        const int top = static_cast<int>(index - first_) * height;
+        painter.drawText(QPoint(textMargin, top + baseline), entries_.at(index));
+    }
+}
+
+void EntryList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    first_ = std::min(first_, lastFirstVisible());
+    updateScrollBar();
+}
+
+void EntryList::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        first_ = std::min(first_, lastFirstVisible());
+        updateScrollBar();
+        viewport()->update();
+    }
+}
+
+void EntryList::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    emit clicked();
+}
+
+// Arrow and page keys scroll; the list has no selection to move.
+void EntryList::keyPressEvent(QKeyEvent* event) {
+    static const QHash<int, QAbstractSlider::SliderAction> actions{
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+    };
+    const auto action = actions.constFind(event->key());
+    if (action == actions.constEnd()) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    updateScrollBar();
+    verticalScrollBar()->triggerAction(*action);
+    event->accept();
+}
+
+} // namespace quorvane
