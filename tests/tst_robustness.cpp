@@ -20,11 +20,7 @@ class TestRobustness : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        program_ = std::make_unique<ProgramUnderTest>(folder_->path());
-    }
+    void init() { program_ = std::make_unique<ProgramUnderTest>(); }
     void cleanup() { program_.reset(); }
 
     void badInputThenAWorkingTest_data() {
@@ -182,15 +178,16 @@ private:
     }
 
     void writeInvalidSettingsFile() {
-        QDir(folder_->path()).mkpath("Quorvane");
-        QFile file(folder_->filePath("Quorvane/Quorvane.conf"));
+        const QDir folder(program_->settingsFolder());
+        folder.mkpath("Quorvane");
+        QFile file(folder.filePath("Quorvane/Quorvane.conf"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\0\xff[CFG\nleft\n=\n[[", 16));
     }
 
     // A plain file where the settings folder should be: nothing can be written below it.
     void blockSettingsFolder() {
-        const QString blocked = folder_->filePath("blocked");
+        const QString blocked = QDir(program_->settingsFolder()).filePath("blocked");
         QFile file(blocked);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -222,7 +219,6 @@ private:
         QVERIFY(p.record().EndTime < p.clock.seconds);
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<ProgramUnderTest> program_;
 };
 

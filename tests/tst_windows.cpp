@@ -17,11 +17,7 @@ class TestWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        program_ = std::make_unique<ProgramUnderTest>(folder_->path());
-    }
+    void init() { program_ = std::make_unique<ProgramUnderTest>(); }
     void cleanup() { program_.reset(); }
 
     void startUpShowsTheSplashThenTheMainWindow() {
@@ -98,7 +94,7 @@ private slots:
         QCOMPARE(p.testWindow()->frameGeometry(), placed);
 
         // After a restart the store still knows.
-        ProgramUnderTest restarted(folder_->path());
+        ProgramUnderTest restarted(p.settingsFolder());
         restarted.startToMainWindow();
         restarted.click(restarted.windows->mainWindowWidget(), "cmdOne");
         QCOMPARE(restarted.testWindow()->frameGeometry(), placed);
@@ -329,7 +325,7 @@ private slots:
 
     void missingHelpFileIsSaidPlainly() {
         ProgramUnderTest& p = *program_;
-        p.windows->setHelpFolders({folder_->path()});
+        p.windows->setHelpFolders({p.settingsFolder()});
         p.startToMainWindow();
         QTest::keyClick(p.windows->mainWindowWidget(), Qt::Key_F1);
         QCOMPARE(p.dialogs.messages.size(), 1);
@@ -370,7 +366,6 @@ private:
         return checked;
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<ProgramUnderTest> program_;
 };
 

@@ -19,17 +19,20 @@
 #include <memory>
 
 // The whole program with its real windows and settings store, the clock stepped by the test and
-// the message boxes answered from a script. The settings live in a temporary folder.
+// the message boxes answered from a script. The settings live in a temporary folder of its own,
+// or in a given one, as a restarted program finds its predecessor's.
 class ProgramUnderTest {
 public:
-    explicit ProgramUnderTest(const QString& settingsFolder) {
+    explicit ProgramUnderTest(const QString& settingsFolder = {})
+        : settingsFolder_(settingsFolder.isEmpty() ? ownFolder_.path() : settingsFolder) {
         QLocale::setDefault(QLocale::c());
         quorvane::installFontSubstitutions();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
         windows = std::make_unique<quorvane::WindowManager>(settings, dialogs, clock, random);
         ended = std::make_unique<QSignalSpy>(windows.get(), &quorvane::WindowManager::programEnded);
     }
 
+    const QString& settingsFolder() const { return settingsFolder_; }
     quorvane::TestEngine& engine() { return windows->engine(); }
     quorvane::GlobalRecord& record() { return engine().record(); }
 
@@ -64,6 +67,11 @@ public:
         return control<QLineEdit>(windows->resultsWindow(), boxName)->text();
     }
 
+private:
+    QTemporaryDir ownFolder_;
+    QString settingsFolder_;
+
+public:
     quorvane::QtSettingsStore settings;
     ScriptedDialogs dialogs;
     SteppedClock clock{30000.0};
