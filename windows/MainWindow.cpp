@@ -104,11 +104,9 @@ void MainWindow::buildMenus(TestEngine& engine) {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     GlobalRecord& record = engine.record();
     mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Font"), QStringLiteral("mnuFont"),
-                                        QStringLiteral("mnuFont"), {8, 10, 12, 14}, 10,
-                                        record.FontSize));
+                                        {8, 10, 12, 14}, 10, record.FontSize));
     mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Decimals"), QStringLiteral("mnuDecimal"),
-                                        QStringLiteral("mnuDecimal"), {0, 1, 2, 3, 4}, 0,
-                                        record.Decimals));
+                                        {0, 1, 2, 3, 4}, 0, record.Decimals));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -125,14 +123,14 @@ void MainWindow::buildMenus(TestEngine& engine) {
 }
 
 QMenu* MainWindow::buildChoiceMenu(const QString& title, const QString& name,
-                                   const QString& itemPrefix, const QList<std::int16_t>& values,
-                                   std::int16_t initial, std::int16_t& target) {
+                                   const QList<std::int16_t>& values, std::int16_t initial,
+                                   std::int16_t& target) {
     auto* menu = new QMenu(title, this);
     menu->setObjectName(name);
     auto* group = new QActionGroup(menu);
     for (const std::int16_t value : values) {
         QAction* item = menu->addAction(numbers::plainText(value));
-        item->setObjectName(itemPrefix + numbers::plainText(value));
+        item->setObjectName(name + numbers::plainText(value));
         item->setCheckable(true);
         item->setChecked(value == initial);
         group->addAction(item);

@@ -36,8 +36,9 @@ protected:
 private:
     QWidget* buildClientArea(TestEngine& engine);
     void buildMenus(TestEngine& engine);
-    // A submenu of checkable items, one per value; choosing one writes it to `target`.
-    QMenu* buildChoiceMenu(const QString& title, const QString& name, const QString& itemPrefix,
+    // A submenu of checkable items, one per value, named `name` + the value; choosing one writes
+    // it to `target`.
+    QMenu* buildChoiceMenu(const QString& title, const QString& name,
                            const QList<std::int16_t>& values, std::int16_t initial,
                            std::int16_t& target);
 
