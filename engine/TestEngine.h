@@ -39,7 +39,6 @@ public:
                RandomSource& random);
 
     GlobalRecord& record() { return record_; }
-    const GlobalRecord& record() const { return record_; }
 
     // The three mode buttons of the main window.
     void startOneMinuteTest();
@@ -51,8 +50,6 @@ public:
     void endByResultsButton();
     // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
     void keyPress(std::int16_t& keyAscii);
-
-    bool isTestWindowLoaded() const { return testWindow_ != nullptr; }
 
 private:
     void StartTest();
