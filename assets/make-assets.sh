@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates Quorvane's image assets in the folder holding this script:
 #   quorvane-{16,32,48,64,128,256}.png  the program icon, rendered from quorvane.svg
 #   wordmark.png                        300x66 RGB, "Quorvane" hand-lettered in white on black

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt program that shows one window with a line of text, ending once it has painted.
 #include "QuitOnFirstPaint.h"
 

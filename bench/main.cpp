@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every benchmark beside its baseline, measured in the same run, and whether each budget
 // holds. Runs on the offscreen platform, caret blink off, so only the program's own work counts.
 // Arguments name the sections to run (engine, keystroke, fill, process, flood); none runs all.

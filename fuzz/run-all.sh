@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for SECONDS (default 60), or until it has run RUNS inputs when that is
 # given and comes first, as many targets at once as there are cores, each on its committed
 # corpus. New inputs go to build/fuzz/finds/TARGET, never into the committed corpus; an input

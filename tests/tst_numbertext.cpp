@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberText.h"
 #include "RuntimeError.h"
 #include "fakes/RaisedError.h"

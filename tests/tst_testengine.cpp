@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEngine.h"
 #include "fakes/FakeWindows.h"
 #include "fakes/MemorySettings.h"

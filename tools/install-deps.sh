@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asserts the installed program finds the installed help file: stages an install, puts the probe
 # (which looks the help file up as the program does) beside the installed program and runs it.
 # cmake -DBUILD_DIR=<build tree> -DSTAGING=<prefix> -DPROBE=<help_probe> -P check_help_found.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asserts a staged install holds exactly the files a desktop needs, where it looks for them, and
 # that the installed copies are the project's own files.
 # cmake -DSTAGING=<prefix> -DSOURCE_DIR=<source tree> -DAPP_ID=<id> -P check_layout.cmake
