@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryList.h"
+#include "fakes/RecordingBridge.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 using namespace quorvane;
 
@@ -23,12 +28,19 @@ QImage onScreen(EntryList& list) {
     return QGuiApplication::primaryScreen()->grabWindow(list.winId()).toImage();
 }
 
+QAccessibleInterface* accessibleList(EntryList& list) {
+    return QAccessible::queryAccessibleInterface(&list);
+}
+
 } // namespace
 
 class TestEntryList : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { RecordingBridge::startRecording(); }
+    void cleanup() { RecordingBridge::stopRecording(); }
+
     // Each change is made on a shown list, then compared with a list shown fresh in the state
     // the change should leave.
     void changesShowAsAFreshList_data() {
@@ -91,6 +103,134 @@ private slots:
         list.show();
         QTest::mouseClick(list.viewport(), Qt::LeftButton);
         QCOMPARE(list.count(), 0);
+    }
+
+    // Entries a tool has already looked at keep answering for the same entry, or are gone with
+    // it; the others are read fresh.
+    void itemsFollowEveryChange_data() {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("removeFromTop");
+        QTest::addColumn<int>("removeAtRow");
+        QTest::addColumn<int>("append");
+        QTest::newRow("empty") << 0 << 0 << -1 << 0;
+        QTest::newRow("one entry") << 1 << 0 << -1 << 0;
+        QTest::newRow("the last entry taken") << 1 << 1 << -1 << 0;
+        QTest::newRow("one appended to an empty list") << 0 << 0 << -1 << 1;
+        QTest::newRow("top entries taken, others appended") << 10 << 3 << -1 << 4;
+        QTest::newRow("an entry from the middle") << 10 << 0 << 4 << 0;
+        QTest::newRow("the longest list, as a test runs") << 32767 << 2 << -1 << 2;
+    }
+    void itemsFollowEveryChange() {
+        QFETCH(int, filled);
+        QFETCH(int, removeFromTop);
+        QFETCH(int, removeAtRow);
+        QFETCH(int, append);
+        EntryList list;
+        list.appendEntries(numbered(1, filled));
+        QAccessibleInterface* accessible = accessibleList(list);
+        QCOMPARE(accessible->role(), QAccessible::List);
+        QCOMPARE(accessible->childCount(), filled);
+        // A tool reads the top entries and the last before the change.
+        QList<QAccessibleInterface*> seen;
+        for (const int row : {0, 1, 2, 3, 4, 5, filled - 1}) {
+            if (row >= 0 && row < filled && !seen.contains(accessible->child(row)))
+                seen.append(accessible->child(row));
+        }
+        QStringList seenTexts;
+        for (QAccessibleInterface* item : seen)
+            seenTexts.append(item->text(QAccessible::Name));
+        QList<QAccessible::Id> seenIds;
+        for (QAccessibleInterface* item : seen)
+            seenIds.append(QAccessible::uniqueId(item));
+
+        QStringList expected = numbered(1, filled);
+        for (int i = 0; i < removeFromTop; ++i) {
+            list.removeAt(0);
+            expected.removeAt(0);
+        }
+        if (removeAtRow >= 0) {
+            list.removeAt(removeAtRow);
+            expected.removeAt(removeAtRow);
+        }
+        for (int i = 0; i < append; ++i) {
+            list.append(QStringLiteral("new %1").arg(i));
+            expected.append(QStringLiteral("new %1").arg(i));
+        }
+
+        QCOMPARE(accessible->childCount(), expected.size());
+        for (int row = 0; row < expected.size(); ++row) {
+            QAccessibleInterface* item = accessible->child(row);
+            QCOMPARE(item->text(QAccessible::Name), expected.at(row));
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), accessible);
+            QCOMPARE(accessible->indexOfChild(item), row);
+        }
+        QVERIFY(accessible->child(int(expected.size())) == nullptr);
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            QAccessibleInterface* stillThere = QAccessible::accessibleInterface(seenIds.at(i));
+            const qsizetype row = expected.indexOf(seenTexts.at(i));
+            if (row < 0) {
+                QVERIFY2(stillThere == nullptr, qPrintable(seenTexts.at(i)));
+            } else {
+                QCOMPARE(stillThere, seen.at(i));
+                QCOMPARE(accessible->indexOfChild(stillThere), int(row));
+                QCOMPARE(stillThere->text(QAccessible::Name), seenTexts.at(i));
+            }
+        }
+    }
+
+    void clearingDropsEveryItem() {
+        EntryList list;
+        list.appendEntries(numbered(1, 5));
+        QAccessibleInterface* accessible = accessibleList(list);
+        const QAccessible::Id second = QAccessible::uniqueId(accessible->child(1));
+        RecordingBridge::clear();
+        list.clear();
+        QCOMPARE(accessible->childCount(), 0);
+        QVERIFY(accessible->child(0) == nullptr);
+        QVERIFY(QAccessible::accessibleInterface(second) == nullptr);
+        QCOMPARE(RecordingBridge::describe(), QStringList{"ObjectDestroyed 2"});
+    }
+
+    // Removing the top entry tells of the entry going while it can still be read; an appended
+    // entry is announced in place. A whole list at once is one event.
+    void changesAreAnnounced() {
+        EntryList list;
+        QAccessibleInterface* accessible = accessibleList(list);
+        list.appendEntries(numbered(1, 3));
+        QCOMPARE(RecordingBridge::describe(), QStringList{"TableModelChanged rows 0-2"});
+        accessible->child(0);
+        RecordingBridge::clear();
+        list.removeAt(0);
+        list.append(QStringLiteral("9"));
+        QCOMPARE(RecordingBridge::describe(),
+                 (QStringList{"ObjectDestroyed 1", "ObjectCreated 9"}));
+        QCOMPARE(RecordingBridge::recorded().last().interface, accessible->child(2));
+        RecordingBridge::clear();
+        list.removeAt(0);
+        QVERIFY2(RecordingBridge::describe().isEmpty(), "no tool knew the entry");
+    }
+
+    void pointsFindTheEntryDrawnThere() {
+        EntryList list;
+        list.resize(150, 200);
+        list.appendEntries(numbered(1, 100));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.removeAt(0);
+        QAccessibleInterface* accessible = accessibleList(list);
+        for (const int row : {0, 3}) {
+            QAccessibleInterface* item = accessible->child(row);
+            const QRect shown = item->rect();
+            QVERIFY(!shown.isEmpty());
+            QVERIFY(!item->state().invisible);
+            QCOMPARE(accessible->childAt(shown.center().x(), shown.center().y()), item);
+        }
+        QAccessibleInterface* below = accessible->child(90);
+        QVERIFY(below->rect().isEmpty());
+        QVERIFY(below->state().offscreen);
+        const QRect whole = accessible->rect();
+        QVERIFY(accessible->childAt(whole.right() + 5, whole.top()) == nullptr);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeypadLineEdit.h"
 #include "fakes/ProgramUnderTest.h"
+#include "fakes/RecordingBridge.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -11,8 +12,22 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 using namespace quorvane;
+
+namespace {
+
+QStringList itemTexts(QAccessibleInterface* list) {
+    QStringList texts;
+    for (int row = 0; row < list->childCount(); ++row)
+        texts.append(list->child(row)->text(QAccessible::Name));
+    return texts;
+}
+
+} // namespace
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -348,8 +363,101 @@ private slots:
         QCOMPARE(p.input()->accessibleName(), QStringLiteral("User Input"));
         p.enterNumber("1");
         p.click(p.testWindow(), "cmdExit");
-        QCOMPARE(p.control(p.windows->resultsWindow(), "txtNumAccuracy")->accessibleName(),
-                 QStringLiteral("Accuracy:"));
+        QCOMPARE(p.control(p.windows->resultsWindow(), "txtNumbers")->accessibleName(),
+                 QStringLiteral("Numbers:"));
+    }
+
+    // Boxes whose captions both columns share are told apart by name; the captions stay.
+    void resultBoxesHaveDistinctNames_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("keystroke errors") << "txterrors"
+                                          << "lblErrors"
+                                          << "Errors:"
+                                          << "Keystroke errors";
+        QTest::newRow("number errors") << "txtNumErrors"
+                                       << "lblNumErrors"
+                                       << "Errors:"
+                                       << "Number errors";
+        QTest::newRow("keystroke accuracy") << "txtAccuracy"
+                                            << "lblAccuracy"
+                                            << "Accuracy (%):"
+                                            << "Keystroke accuracy (%)";
+        QTest::newRow("number accuracy") << "txtNumAccuracy"
+                                         << "lblNumAccuracy"
+                                         << "Accuracy:"
+                                         << "Number accuracy (%)";
+    }
+    void resultBoxesHaveDistinctNames() {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("1");
+        p.click(p.testWindow(), "cmdExit");
+        QWidget* results = p.windows->resultsWindow();
+        QCOMPARE(p.control<QLabel>(results, label)->text(), caption);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(p.control(results, box))->text(QAccessible::Name),
+            name);
+    }
+
+    // A screen reader reads both lists entry by entry, hears each change as it happens and
+    // finds the number to type next in the input box's description.
+    void listsAndTheNextNumberReachScreenReaders_data() {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("a hundred") << 100;
+        QTest::newRow("the longest list") << 32767;
+    }
+    void listsAndTheNextNumberReachScreenReaders() {
+        QFETCH(int, entries);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        auto* count = p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtSourceNum");
+        count->setMaxLength(5);
+        count->setText(QString::number(entries - 1));
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QAccessibleInterface* source =
+            QAccessible::queryAccessibleInterface(p.control(p.testWindow(), "lstSource"));
+        QAccessibleInterface* output =
+            QAccessible::queryAccessibleInterface(p.control(p.testWindow(), "lstOutput"));
+        QStringList sources = p.sourceList();
+        QCOMPARE(sources.size(), entries);
+        QCOMPARE(itemTexts(source), sources);
+        QCOMPARE(output->childCount(), 0);
+        QCOMPARE(p.input()->accessibleDescription(), "Next: " + sources.first());
+
+        QStringList entered;
+        for (int enter = 0; enter < std::min(entries, 2); ++enter) {
+            source->child(0);
+            RecordingBridge::startRecording();
+            p.enterNumber(sources.first());
+            entered.append(sources.takeFirst());
+            const QString next =
+                sources.isEmpty() ? QStringLiteral("No numbers left") : "Next: " + sources.first();
+            QCOMPARE(RecordingBridge::describe(), (QStringList{"ObjectDestroyed " + entered.last(),
+                                                               "DescriptionChanged User Input",
+                                                               "ObjectCreated " + entered.last()}));
+            QCOMPARE(RecordingBridge::recorded().at(1).description, next);
+            QCOMPARE(p.input()->accessibleDescription(), next);
+            QCOMPARE(itemTexts(source), sources);
+            QCOMPARE(itemTexts(output), entered);
+        }
+
+        RecordingBridge::startRecording();
+        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
+                          Qt::LeftButton);
+        QCOMPARE(output->childCount(), 0);
+        QVERIFY(output->child(0) == nullptr);
+        QCOMPARE(RecordingBridge::describe().size(), entered.size());
+        QCOMPARE(itemTexts(source), sources);
+        RecordingBridge::stopRecording();
     }
 
 private:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryList.h"
 
+#include "EntryListAccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,34 +16,12 @@ namespace {
 constexpr int textMargin = 3;
 constexpr int rowSpacing = 2;
 
-// Screen readers hear a list named after its label, with its entry count and the entry in view.
-class EntryListAccessible : public QAccessibleWidget {
-public:
-    explicit EntryListAccessible(EntryList* list)
-        : QAccessibleWidget(list, QAccessible::List) {}
-
-    QString text(QAccessible::Text kind) const override {
-        const auto* list = static_cast<const EntryList*>(widget());
-        if (kind == QAccessible::Value)
-            return list->count() > 0 ? list->at(list->firstVisible()) : QString();
-        if (kind == QAccessible::Description)
-            return QStringLiteral("%1 entries").arg(list->count());
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleEntryList(const QString& className, QObject* object) {
-    if (className == QStringLiteral("quorvane::EntryList") && object->isWidgetType())
-        return new EntryListAccessible(static_cast<EntryList*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 EntryList::EntryList(QWidget* parent)
     : QAbstractScrollArea(parent) {
     static const bool accessibilityInstalled =
-        (QAccessible::installFactory(accessibleEntryList), true);
+        (QAccessible::installFactory(accessibleEntryListFactory), true);
     Q_UNUSED(accessibilityInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,9 +30,12 @@ EntryList::EntryList(QWidget* parent)
 }
 
 void EntryList::appendEntries(const QStringList& entries) {
+    if (entries.isEmpty())
+        return;
     entries_.append(entries);
     viewport()->update();
     scheduleScrollBarUpdate();
+    emit entriesAppended(entries_.size() - entries.size(), entries_.size() - 1);
 }
 
 void EntryList::append(const QString& entry) {
@@ -63,11 +45,13 @@ void EntryList::append(const QString& entry) {
         scrollTo(lastFirstVisible());
     viewport()->update(rowRect(entries_.size() - 1));
     scheduleScrollBarUpdate();
+    emit entriesAppended(entries_.size() - 1, entries_.size() - 1);
 }
 
 // Removing from the front of the list moves no other entry. The entries in view stay in view
 // when the one removed was above them; when it was in view, the rows below it move up.
 void EntryList::removeAt(qsizetype index) {
+    emit entryAboutToBeRemoved(index);
     const QRect removedRow = rowRect(index);
     entries_.removeAt(index);
     if (index < first_) {
@@ -85,10 +69,22 @@ void EntryList::removeAt(qsizetype index) {
 }
 
 void EntryList::clear() {
+    emit aboutToBeCleared();
     entries_.clear();
     first_ = 0;
     viewport()->update();
     scheduleScrollBarUpdate();
+}
+
+QRect EntryList::visualRect(qsizetype index) const {
+    return rowRect(index);
+}
+
+qsizetype EntryList::indexAt(QPoint point) const {
+    if (!viewport()->rect().contains(point))
+        return -1;
+    const qsizetype index = first_ + point.y() / rowHeight();
+    return index < entries_.size() ? index : -1;
 }
 
 int EntryList::rowHeight() const {

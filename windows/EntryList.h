@@ -27,9 +27,17 @@ public:
     QString at(qsizetype index) const { return entries_.at(index); }
     // The index of the entry in the top row of the view.
     qsizetype firstVisible() const { return first_; }
+    // Where entry `index` is, or would be, drawn, in viewport coordinates.
+    QRect visualRect(qsizetype index) const;
+    // The entry drawn at `point` of the viewport, or -1.
+    qsizetype indexAt(QPoint point) const;
 
 signals:
     void clicked();
+    // For the list's accessible interface, which tells assistive tools of each change.
+    void entriesAppended(qsizetype first, qsizetype last);
+    void entryAboutToBeRemoved(qsizetype index);
+    void aboutToBeCleared();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

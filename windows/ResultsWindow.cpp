@@ -23,19 +23,24 @@ struct FigureRow {
     int left;
     int top;
     int labelWidth;
+    // What a screen reader calls the box when the caption alone is shared by both columns.
+    const char16_t* spokenName = nullptr;
 };
 
 // The frame's two columns: keystroke figures on the left, whole-number figures on the right.
 constexpr std::array<FigureRow, 8> figureRows{{
     {ResultBox::txtKeystrokes, u"txtKeystrokes", u"lblStrokes", u"Keystrokes:", 240, 480, 1092},
     {ResultBox::txtStrokesmin, u"txtStrokesmin", u"lblKeysmin", u"Keys/min:", 240, 840, 1092},
-    {ResultBox::txterrors, u"txterrors", u"lblErrors", u"Errors:", 240, 1200, 1092},
-    {ResultBox::txtAccuracy, u"txtAccuracy", u"lblAccuracy", u"Accuracy (%):", 240, 1560, 1092},
+    {ResultBox::txterrors, u"txterrors", u"lblErrors", u"Errors:", 240, 1200, 1092,
+     u"Keystroke errors"},
+    {ResultBox::txtAccuracy, u"txtAccuracy", u"lblAccuracy", u"Accuracy (%):", 240, 1560, 1092,
+     u"Keystroke accuracy (%)"},
     {ResultBox::txtNumbers, u"txtNumbers", u"lblNumbers", u"Numbers:", 2400, 480, 852},
     {ResultBox::txtNummin, u"txtNummin", u"lblNumsmin", u"Num./min:", 2400, 840, 852},
-    {ResultBox::txtNumErrors, u"txtNumErrors", u"lblNumErrors", u"Errors:", 2400, 1200, 732},
+    {ResultBox::txtNumErrors, u"txtNumErrors", u"lblNumErrors", u"Errors:", 2400, 1200, 732,
+     u"Number errors"},
     {ResultBox::txtNumAccuracy, u"txtNumAccuracy", u"lblNumAccuracy", u"Accuracy:", 2400, 1560,
-     1092},
+     1092, u"Number accuracy (%)"},
 }};
 constexpr int boxOffset = 1080;
 
@@ -83,6 +88,8 @@ ResultsWindow::ResultsWindow()
         box->setReadOnly(true);
         box->setFont(figureFont);
         labelField(label, box);
+        if (row.spokenName != nullptr)
+            box->setAccessibleName(QString::fromUtf16(row.spokenName));
         boxes_[static_cast<std::size_t>(row.box)] = box;
     }
 

@@ -248,6 +248,7 @@ void TestWindow::setPollEnabled(bool enabled) {
 
 void TestWindow::appendSources(const QStringList& entries) {
     lstSource_->appendEntries(entries);
+    describeNextNumber();
 }
 
 qsizetype TestWindow::sourceCount() const {
@@ -262,6 +263,13 @@ QString TestWindow::sourceAt(qsizetype index) const {
 void TestWindow::removeSource(qsizetype index) {
     checkIndex(index, lstSource_);
     lstSource_->removeAt(index);
+    describeNextNumber();
+}
+
+void TestWindow::describeNextNumber() {
+    txtInput_->setAccessibleDescription(lstSource_->count() > 0
+                                            ? QStringLiteral("Next: %1").arg(lstSource_->at(0))
+                                            : QStringLiteral("No numbers left"));
 }
 
 void TestWindow::appendOutput(const QString& entry) {

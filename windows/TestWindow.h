@@ -67,6 +67,8 @@ private:
     // Whether the window, moved so its frame's top-left corner is at `topLeft`, would still
     // show on an available screen.
     bool isOnAScreen(QPoint topLeft) const;
+    // Lets a screen reader say the number to type next, which the eye finds atop the source list.
+    void describeNextNumber();
 
     EntryList* lstSource_;
     EntryList* lstOutput_;

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleBridgePlugin>
+#include <QHash>
+#include <QStringList>
+
+// An accessibility bridge that stands where a screen reader's connection (AT-SPI on Linux) would:
+// the toolkit hands it every accessibility event, on any platform, offscreen too. While
+// recording, it keeps the events that tell of content changing, with what each names at the
+// moment it is sent; it can also read every event as such a bridge does, to time that work.
+class RecordingBridge : public QAccessibleBridge {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QAccessibleInterface* interface;
+        QString name;
+        QString description;
+        int firstRow;
+        int lastRow;
+    };
+
+    static void startRecording() {
+        events().clear();
+        recording() = true;
+    }
+    static void stopRecording() { recording() = false; }
+    static void clear() { events().clear(); }
+    static const QList<Event>& recorded() { return events(); }
+
+    // The events as short texts, "type name" (with the rows for a table change), in order.
+    static QStringList describe() {
+        QStringList texts;
+        for (const Event& event : events()) {
+            texts.append(
+                event.type == QAccessible::TableModelChanged
+                    ? QStringLiteral("TableModelChanged rows %1-%2")
+                          .arg(event.firstRow)
+                          .arg(event.lastRow)
+                    : QStringLiteral("%1 %2").arg(typeNames().value(event.type), event.name));
+        }
+        return texts;
+    }
+
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        if (recording() && typeNames().contains(event->type()))
+            events().append(read(event));
+    }
+
+private:
+    static Event read(QAccessibleEvent* event) {
+        QAccessibleInterface* interface = event->accessibleInterface();
+        Event seen{event->type(), interface, {}, {}, -1, -1};
+        if (interface != nullptr && interface->isValid()) {
+            seen.name = interface->text(QAccessible::Name);
+            seen.description = interface->text(QAccessible::Description);
+        }
+        if (event->type() == QAccessible::TableModelChanged) {
+            const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+            seen.firstRow = change->firstRow();
+            seen.lastRow = change->lastRow();
+        }
+        return seen;
+    }
+    static const QHash<QAccessible::Event, QString>& typeNames() {
+        static const QHash<QAccessible::Event, QString> names{
+            {QAccessible::ObjectCreated, QStringLiteral("ObjectCreated")},
+            {QAccessible::ObjectDestroyed, QStringLiteral("ObjectDestroyed")},
+            {QAccessible::DescriptionChanged, QStringLiteral("DescriptionChanged")},
+            {QAccessible::TableModelChanged, QStringLiteral("TableModelChanged")},
+        };
+        return names;
+    }
+    static QList<Event>& events() {
+        static QList<Event> recorded;
+        return recorded;
+    }
+    static bool& recording() {
+        static bool on = false;
+        return on;
+    }
+};
+
+// Built into a test program as a static plugin; the toolkit loads it with its other bridges.
+class RecordingBridgePlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "RecordingBridge.json")
+
+public:
+    QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+};
