@@ -407,8 +407,8 @@ private slots:
             name);
     }
 
-    // A screen reader reads both lists entry by entry, hears each change as it happens and
-    // finds the number to type next in the input box's description.
+    // A screen reader reads both lists entry by entry, hears each change as it happens, finds the
+    // number to type next in the input box's description and is told it after every Enter.
     void listsAndTheNextNumberReachScreenReaders_data() {
         QTest::addColumn<int>("entries");
         QTest::newRow("one entry") << 1;
@@ -441,10 +441,14 @@ private slots:
             entered.append(sources.takeFirst());
             const QString next =
                 sources.isEmpty() ? QStringLiteral("No numbers left") : "Next: " + sources.first();
-            QCOMPARE(RecordingBridge::describe(), (QStringList{"ObjectDestroyed " + entered.last(),
-                                                               "DescriptionChanged User Input",
-                                                               "ObjectCreated " + entered.last()}));
+            // The notice appearing is what a screen reader speaks at once.
+            QCOMPARE(
+                RecordingBridge::describe(),
+                (QStringList{"ObjectDestroyed " + entered.last(), "DescriptionChanged User Input",
+                             "ObjectShow " + next, "ObjectCreated " + entered.last()}));
             QCOMPARE(RecordingBridge::recorded().at(1).description, next);
+            QCOMPARE(RecordingBridge::recorded().at(2).interface->role(),
+                     QAccessible::Notification);
             QCOMPARE(p.input()->accessibleDescription(), next);
             QCOMPARE(itemTexts(source), sources);
             QCOMPARE(itemTexts(output), entered);

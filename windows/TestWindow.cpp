@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestWindow.h"
 
+#include "Announcer.h"
 #include "EntryList.h"
 #include "KeypadLineEdit.h"
 #include "LabelledField.h"
@@ -70,6 +71,7 @@ TestWindow::TestWindow(TestEngine& engine)
     labelField(lblUser_, txtInput_);
     labelField(lblInput_, lstSource_);
     lstOutput_->setAccessibleName(QStringLiteral("Entered numbers"));
+    nextNumberNotice_ = new Announcer(this);
     setTabOrder(lstSource_, cmdExit_);
     setTabOrder(cmdExit_, lstOutput_);
     setTabOrder(lstOutput_, txtInput_);
@@ -267,9 +269,10 @@ void TestWindow::removeSource(qsizetype index) {
 }
 
 void TestWindow::describeNextNumber() {
-    txtInput_->setAccessibleDescription(lstSource_->count() > 0
-                                            ? QStringLiteral("Next: %1").arg(lstSource_->at(0))
-                                            : QStringLiteral("No numbers left"));
+    const QString next = lstSource_->count() > 0 ? QStringLiteral("Next: %1").arg(lstSource_->at(0))
+                                                 : QStringLiteral("No numbers left");
+    txtInput_->setAccessibleDescription(next);
+    nextNumberNotice_->announce(next);
 }
 
 void TestWindow::appendOutput(const QString& entry) {

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace quorvane {
 
+class Announcer;
 class EntryList;
 class KeypadLineEdit;
 class TestEngine;
@@ -76,6 +77,7 @@ private:
     QPushButton* cmdExit_;
     QLabel* lblUser_;
     QLabel* lblInput_;
+    Announcer* nextNumberNotice_;
     QTimer tmrMain_;
     // The outer size in twips last set by the program, and the frame last seen.
     std::optional<QSize> requestedOuter_;

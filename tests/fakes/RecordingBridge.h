@@ -8,8 +8,8 @@
 
 // An accessibility bridge that stands where a screen reader's connection (AT-SPI on Linux) would:
 // the toolkit hands it every accessibility event, on any platform, offscreen too. While
-// recording, it keeps the events that tell of content changing, with what each names at the
-// moment it is sent; it can also read every event as such a bridge does, to time that work.
+// recording, it keeps the events that tell of content changing or appearing, with what each names
+// at the moment it is sent; it can also read every event as such a bridge does, to time that work.
 class RecordingBridge : public QAccessibleBridge {
 public:
     struct Event {
@@ -69,6 +69,7 @@ private:
             {QAccessible::ObjectCreated, QStringLiteral("ObjectCreated")},
             {QAccessible::ObjectDestroyed, QStringLiteral("ObjectDestroyed")},
             {QAccessible::DescriptionChanged, QStringLiteral("DescriptionChanged")},
+            {QAccessible::ObjectShow, QStringLiteral("ObjectShow")},
             {QAccessible::TableModelChanged, QStringLiteral("TableModelChanged")},
         };
         return names;

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace quorvane {
+
+// Has screen readers speak a short message at once, wherever the focus is, while nothing
+// changes on screen: a widget of no size with the notification role, shown afresh with each
+// message. Screen readers present a notification when it appears; a description change alone
+// is not spoken by every one of them.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& message);
+};
+
+} // namespace quorvane
