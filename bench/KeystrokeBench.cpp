@@ -5,12 +5,17 @@
 #include "BenchProgram.h"
 #include "PaintWatcher.h"
 #include "Statistics.h"
+#include "fakes/RecordingBridge.h"
 
 #include <QElapsedTimer>
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QtPlugin>
 
 #include <functional>
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 namespace {
 
@@ -76,6 +81,20 @@ void addRows(QList<BenchRow>& rows, const QString& key, int entries,
                          percentile(baseline, 0.99), us, keystrokeBudget));
 }
 
+// The longest list with a screen reader listening: accessibility switched on (where the platform
+// lets a program do it) and every accessibility event read as a screen reader's bridge reads it.
+void addListenedRows(QList<BenchRow>& rows) {
+    QAccessible::setActive(true);
+    RecordingBridge::startListening();
+    const int entries = 32767;
+    const KeyTimes program = programTimes(entries);
+    const KeyTimes baseline = baselineTimes(entries);
+    RecordingBridge::stop();
+    QAccessible::setActive(false);
+    addRows(rows, QStringLiteral("digit, reader on"), entries, program.digit, baseline.digit);
+    addRows(rows, QStringLiteral("Enter, reader on"), entries, program.enter, baseline.enter);
+}
+
 } // namespace
 
 QList<BenchRow> runKeystrokeBench() {
@@ -95,5 +114,6 @@ QList<BenchRow> runKeystrokeBench() {
         ratioRow(QStringLiteral("keystroke: Enter at 32767 vs at 100 entries"),
                  median(enterAtLargest), median(enterAtSmallest), QStringLiteral("us"), flatBudget);
     rows.append(flat);
+    addListenedRows(rows);
     return rows;
 }

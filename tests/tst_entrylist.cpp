@@ -39,7 +39,7 @@ class TestEntryList : public QObject {
 
 private slots:
     void init() { RecordingBridge::startRecording(); }
-    void cleanup() { RecordingBridge::stopRecording(); }
+    void cleanup() { RecordingBridge::stop(); }
 
     // Each change is made on a shown list, then compared with a list shown fresh in the state
     // the change should leave.

@@ -461,7 +461,7 @@ private slots:
         QVERIFY(output->child(0) == nullptr);
         QCOMPARE(RecordingBridge::describe().size(), entered.size());
         QCOMPARE(itemTexts(source), sources);
-        RecordingBridge::stopRecording();
+        RecordingBridge::stop();
     }
 
 private:

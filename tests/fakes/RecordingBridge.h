@@ -9,7 +9,8 @@
 // An accessibility bridge that stands where a screen reader's connection (AT-SPI on Linux) would:
 // the toolkit hands it every accessibility event, on any platform, offscreen too. While
 // recording, it keeps the events that tell of content changing or appearing, with what each names
-// at the moment it is sent; it can also read every event as such a bridge does, to time that work.
+// at the moment it is sent. Listening, it reads every event as such a bridge does, keeping none,
+// so a benchmark can time that work.
 class RecordingBridge : public QAccessibleBridge {
 public:
     struct Event {
@@ -23,9 +24,10 @@ public:
 
     static void startRecording() {
         events().clear();
-        recording() = true;
+        mode() = Mode::recording;
     }
-    static void stopRecording() { recording() = false; }
+    static void startListening() { mode() = Mode::listening; }
+    static void stop() { mode() = Mode::off; }
     static void clear() { events().clear(); }
     static const QList<Event>& recorded() { return events(); }
 
@@ -45,11 +47,15 @@ public:
 
     void setRootObject(QAccessibleInterface*) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-        if (recording() && typeNames().contains(event->type()))
+        if (mode() == Mode::listening)
+            read(event);
+        else if (mode() == Mode::recording && typeNames().contains(event->type()))
             events().append(read(event));
     }
 
 private:
+    enum class Mode { off, recording, listening };
+
     static Event read(QAccessibleEvent* event) {
         QAccessibleInterface* interface = event->accessibleInterface();
         Event seen{event->type(), interface, {}, {}, -1, -1};
@@ -78,9 +84,9 @@ private:
         static QList<Event> recorded;
         return recorded;
     }
-    static bool& recording() {
-        static bool on = false;
-        return on;
+    static Mode& mode() {
+        static Mode current = Mode::off;
+        return current;
     }
 };
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shows a test window ready for typing, for timing keystrokes from outside the program (real
+// X keys, a screen reader listening): `program N` is the program's own test window with N
+// source entries, `bare N` the bare-Qt window doing the same edit. Runs until closed.
+#include "BareWindows.h"
+#include "BenchProgram.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);
+    const QStringList arguments = QApplication::arguments();
+    const bool bare = arguments.value(1) == QStringLiteral("bare");
+    const int entries = arguments.value(2, QStringLiteral("100")).toInt();
+    std::unique_ptr<BenchProgram> program;
+    std::unique_ptr<BareKeystrokeWindow> bareWindow;
+    if (bare) {
+        bareWindow =
+            std::make_unique<BareKeystrokeWindow>(QStringList(entries, QStringLiteral("1234")));
+        bareWindow->show();
+        bareWindow->activateWindow();
+        bareWindow->input.setFocus();
+    } else {
+        program = std::make_unique<BenchProgram>();
+        program->startPractice(entries);
+    }
+    return QApplication::exec();
+}
