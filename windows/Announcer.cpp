@@ -7,9 +7,22 @@
 namespace quorvane {
 namespace {
 
+// Named by the message itself, so a new message costs a screen reader no name change to read.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcer*>(widget())->message();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* accessibleAnnouncer(const QString& className, QObject* object) {
     if (className == QStringLiteral("quorvane::Announcer") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     return nullptr;
 }
 
@@ -24,12 +37,14 @@ Announcer::Announcer(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+// Showing the widget tells of its first message; each later one is told as if it appeared
+// again, without hiding it, so a screen reader has one event to handle, not three.
 void Announcer::announce(const QString& message) {
-    setAccessibleName(message);
-    if (!parentWidget()->isVisible())
+    message_ = message;
+    if (!isVisible())
         return;
-    hide();
-    show();
+    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }
 
 } // namespace quorvane

@@ -6,9 +6,9 @@
 namespace quorvane {
 
 // Has screen readers speak a short message at once, wherever the focus is, while nothing
-// changes on screen: a widget of no size with the notification role, shown afresh with each
-// message. Screen readers present a notification when it appears; a description change alone
-// is not spoken by every one of them.
+// changes on screen: a widget of no size with the notification role, which tells them it has
+// appeared with each message. Screen readers present a notification when it appears; a
+// description change alone is not spoken by every one of them.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -16,6 +16,10 @@ public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 } // namespace quorvane
