@@ -55,6 +55,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether an action of `window` that loads or unloads windows may run now: only from a window
+    // on screen, and never while a guarded procedure, waiting in a prompt, still uses its windows.
+    // An action refused is dropped, as a click outside a modal prompt is.
+    bool mayChangeWindowsFrom(const QWidget* window) const;
+    // Runs `action` on `signal` of `window` when windows may change.
+    template <typename Window, typename Signal, typename Action>
+    void connectWindowAction(Window* window, Signal signal, Action action);
+
     MainWindow& loadMainWindow();
     void openMainWindowFromSplash();
     void showAboutBox();
