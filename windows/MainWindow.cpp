@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "CommandButton.h"
 #include "LabelledField.h"
 #include "NumberText.h"
 #include "TestEngine.h"
@@ -21,9 +22,7 @@ namespace quorvane {
 namespace {
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    auto* button = newCommandButton(parent, name, caption);
     button->setGeometry(twips::rect(240, top, 1692, 492));
     return button;
 }

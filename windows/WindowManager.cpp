@@ -158,10 +158,30 @@ void WindowManager::endProgram() {
     emit programEnded();
 }
 
+bool WindowManager::isProgramWindow(const QObject* object) const {
+    return object != nullptr &&
+           (object == main_ || object == test_ || object == results_ || object == about_);
+}
+
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        showHelp();
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            showHelp();
+            return true;
+        }
+        break;
+    case QEvent::Show:
+        if (isProgramWindow(watched))
+            clickGuard_.windowShown(static_cast<QWidget*>(watched));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType() && clickGuard_.isTooSoon(static_cast<QWidget*>(watched)))
+            return true;
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

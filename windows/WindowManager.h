@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AboutBox.h"
+#include "FreshWindowClickGuard.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
 #include "ResultsWindow.h"
@@ -51,7 +52,8 @@ signals:
     void programEnded();
 
 protected:
-    // F1 in any window opens the help file.
+    // F1 in any window opens the help file; a window just shown ignores a double click's
+    // second press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,11 +72,13 @@ private:
     void resetFromResults();
     void showHelp();
     void endProgram();
+    bool isProgramWindow(const QObject* object) const;
 
     UserDialogs& dialogs_;
     TestEngine engine_;
     QStringList helpFolders_;
     bool busyPointer_ = false;
+    FreshWindowClickGuard clickGuard_;
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;
