@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core fonts-comic-neue
+    fonts-dejavu-core fonts-comic-neue fonts-cantarell
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 case "${1:-}" in
