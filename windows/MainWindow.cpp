@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "CommandButton.h"
+#include "FontFit.h"
 #include "LabelledField.h"
 #include "NumberText.h"
+#include "OnScreen.h"
 #include "TestEngine.h"
 #include "Twips.h"
 
@@ -21,9 +24,7 @@ namespace quorvane {
 namespace {
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    auto* button = newCommandButton(parent, name, caption);
     button->setGeometry(twips::rect(240, top, 1692, 492));
     return button;
 }
@@ -49,13 +50,16 @@ MainWindow::MainWindow(TestEngine& engine) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setCentralWidget(buildClientArea(engine));
+    setCentralWidget(buildClientArea());
     buildMenus(engine);
+    const TwipsScale scale(fontFitFactor(centralWidget()));
+    scaleDesign(centralWidget(), scale.factor());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(twips::toPixels(1872), twips::toPixels(2316));
+    adjustSize();
+    placeClientArea(this, {scale.toPixels(1872), scale.toPixels(2316)});
 }
 
-QWidget* MainWindow::buildClientArea(TestEngine& engine) {
+QWidget* MainWindow::buildClientArea() {
     auto* client = new QWidget(this);
     client->setFixedSize(twips::size(4812, 2724));
 
@@ -87,9 +91,9 @@ QWidget* MainWindow::buildClientArea(TestEngine& engine) {
     setTabOrder(cmdExit, txtSourceNum_);
     cmdOne->setFocus(Qt::OtherFocusReason);
 
-    connect(cmdOne, &QPushButton::clicked, this, [&engine] { engine.startOneMinuteTest(); });
-    connect(cmdThree, &QPushButton::clicked, this, [&engine] { engine.startThreeMinuteTest(); });
-    connect(cmdPractice, &QPushButton::clicked, this, [&engine] { engine.startPractice(); });
+    connect(cmdOne, &QPushButton::clicked, this, &MainWindow::oneMinuteTestRequested);
+    connect(cmdThree, &QPushButton::clicked, this, &MainWindow::threeMinuteTestRequested);
+    connect(cmdPractice, &QPushButton::clicked, this, &MainWindow::practiceRequested);
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
     return client;
 }
@@ -150,9 +154,10 @@ QString MainWindow::txtSourceNum() const {
     return txtSourceNum_->text();
 }
 
-// Closing the main window through its control box ends the program.
+// Closing the main window through its control box ends the program; the window itself stays
+// until the program ends, so a close that cannot be carried out yet leaves it in place.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    event->ignore();
     emit exitRequested();
 }
 

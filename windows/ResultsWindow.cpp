@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsWindow.h"
 
+#include "CommandButton.h"
+#include "FontFit.h"
 #include "GlobalRecord.h"
 #include "LabelledField.h"
+#include "OnScreen.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -43,6 +46,8 @@ constexpr std::array<FigureRow, 8> figureRows{{
      1092, u"Number accuracy (%)"},
 }};
 constexpr int boxOffset = 1080;
+// The widest figure a box shows in practice: an accuracy below zero.
+const QString widestFigure = QStringLiteral("-150.00");
 
 // The toolkit's default font, pinned so that the frame's own font reaches only its caption.
 QFont defaultFontPinned() {
@@ -52,9 +57,7 @@ QFont defaultFontPinned() {
 }
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    auto* button = newCommandButton(parent, name, caption);
     button->setGeometry(twips::rect(left, 2520, 1452, 492));
     return button;
 }
@@ -68,7 +71,6 @@ ResultsWindow::ResultsWindow()
     setWindowTitle(productName() + QStringLiteral(" Results"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(twips::size(4920, 3180));
-    move(twips::toPixels(1152), twips::toPixels(1452));
 
     fraOutput_->setObjectName(QStringLiteral("fraOutput"));
     fraOutput_->setGeometry(twips::rect(240, 240, 4452, 2052));
@@ -111,6 +113,13 @@ ResultsWindow::ResultsWindow()
                                    box(ResultBox::txtNumAccuracy)};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    QList<WidestText> widestFigures;
+    for (const QLineEdit* figureBox : boxes_)
+        widestFigures.append({figureBox, widestFigure});
+    const TwipsScale scale(fontFitFactor(this, widestFigures));
+    scaleDesign(this, scale.factor());
+    placeClientArea(this, {scale.toPixels(1152), scale.toPixels(1452)});
 }
 
 void ResultsWindow::focusKeystrokes() {
