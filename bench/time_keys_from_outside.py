@@ -50,16 +50,6 @@ class Screen:
         self.display = display.Display()
         self.display.damage_query_version()
 
-    def window_of(self, pid, timeout=30.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                                    "--name", "."], capture_output=True, text=True).stdout.split()
-            if found:
-                return int(found[-1])
-            time.sleep(0.2)
-        raise RuntimeError("the probe showed no window")
-
     def keycode(self, keysym_name):
         return self.display.keysym_to_keycode(XK.string_to_keysym(keysym_name))
 
@@ -87,10 +77,11 @@ class Screen:
 
 def type_into(screen, probe, kind, entries, keys):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    window = subprocess.Popen([probe, kind, str(entries)], env=env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = subprocess.Popen([probe, kind, str(entries)], env=env, text=True,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
-        xid = screen.window_of(window.pid)
+        xid = int(window.stdout.readline())
+        # Lets the screen reader finish presenting the new window.
         time.sleep(3)
         subprocess.run(["xdotool", "windowactivate", "--sync", str(xid)], check=True)
         time.sleep(1)
