@@ -192,20 +192,20 @@ private slots:
         QCOMPARE(RecordingBridge::describe(), QStringList{"ObjectDestroyed 2"});
     }
 
-    // Removing the top entry tells of the entry going while it can still be read; an appended
-    // entry is announced in place. A whole list at once is one event.
+    // Removing an entry a tool knows of tells of it going while it can still be read; appended
+    // entries are announced by their rows, one event for one entry or a whole list.
     void changesAreAnnounced() {
         EntryList list;
         QAccessibleInterface* accessible = accessibleList(list);
         list.appendEntries(numbered(1, 3));
         QCOMPARE(RecordingBridge::describe(), QStringList{"TableModelChanged rows 0-2"});
+        QCOMPARE(RecordingBridge::recorded().last().interface, accessible);
         accessible->child(0);
         RecordingBridge::clear();
         list.removeAt(0);
         list.append(QStringLiteral("9"));
         QCOMPARE(RecordingBridge::describe(),
-                 (QStringList{"ObjectDestroyed 1", "ObjectCreated 9"}));
-        QCOMPARE(RecordingBridge::recorded().last().interface, accessible->child(2));
+                 (QStringList{"ObjectDestroyed 1", "TableModelChanged rows 2-2"}));
         RecordingBridge::clear();
         list.removeAt(0);
         QVERIFY2(RecordingBridge::describe().isEmpty(), "no tool knew the entry");

@@ -442,10 +442,10 @@ private slots:
             const QString next =
                 sources.isEmpty() ? QStringLiteral("No numbers left") : "Next: " + sources.first();
             // The notice appearing is what a screen reader speaks at once.
-            QCOMPARE(
-                RecordingBridge::describe(),
-                (QStringList{"ObjectDestroyed " + entered.last(), "DescriptionChanged User Input",
-                             "ObjectShow " + next, "ObjectCreated " + entered.last()}));
+            QCOMPARE(RecordingBridge::describe(),
+                     (QStringList{"ObjectDestroyed " + entered.last(),
+                                  "DescriptionChanged User Input", "ObjectShow " + next,
+                                  QStringLiteral("TableModelChanged rows %1-%1").arg(enter)}));
             QCOMPARE(RecordingBridge::recorded().at(1).description, next);
             QCOMPARE(RecordingBridge::recorded().at(2).interface->role(),
                      QAccessible::Notification);

@@ -107,13 +107,9 @@ QAccessibleInterface* EntryListAccessible::childAt(int x, int y) const {
     return index < 0 ? nullptr : child(static_cast<int>(index));
 }
 
+// Tools read entries live, so appended ones need no interface made to announce them; the event
+// names the rows, as Qt's item views do, and costs the same for one entry as for a whole list.
 void EntryListAccessible::appended(qsizetype first, qsizetype last) {
-    if (first == last) {
-        QAccessibleEvent created(child(static_cast<int>(first)), QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&created);
-        return;
-    }
-    // A whole source list at once: one event, not thousands.
     QAccessibleTableModelChangeEvent inserted(widget(),
                                               QAccessibleTableModelChangeEvent::RowsInserted);
     inserted.setFirstRow(static_cast<int>(first));

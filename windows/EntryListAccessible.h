@@ -12,10 +12,9 @@ namespace quorvane {
 class EntryList;
 
 // What screen readers see of an EntryList: a list whose children are its entries, in order,
-// each named by its text. An entry's interface is made only when a tool asks for it or when the
-// entry is appended and announced, and is kept under a serial number that removing the top entry
-// leaves unchanged, so a change costs the same at 32,767 entries as at 100, however many entries
-// a tool has looked at.
+// each named by its text. An entry's interface is made only when a tool asks for it and is kept
+// under a serial number that removing the top entry leaves unchanged, so a change costs the same
+// at 32,767 entries as at 100, however many entries a tool has looked at.
 class EntryListAccessible : public QAccessibleWidget {
 public:
     explicit EntryListAccessible(EntryList* list);
