@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
+
 // An accessibility bridge that stands where a screen reader's connection (AT-SPI on Linux) would:
 // the toolkit hands it every accessibility event, on any platform, offscreen too. While
 // recording, it keeps the events that tell of content changing or appearing, with what each names
@@ -96,5 +98,13 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "RecordingBridge.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+    // The toolkit never deletes its bridges; the plugin, which lives as long as the program,
+    // holds this one.
+    QAccessibleBridge* create(const QString&) override {
+        bridge_ = std::make_unique<RecordingBridge>();
+        return bridge_.get();
+    }
+
+private:
+    std::unique_ptr<RecordingBridge> bridge_;
 };
