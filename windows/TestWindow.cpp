@@ -11,6 +11,7 @@
 #include "SavedCoordinate.h"
 #include "TestEngine.h"
 #include "TestWindowLayout.h"
+#include "TitleOnlyDecorations.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -88,6 +89,7 @@ TestWindow::TestWindow(TestEngine& engine)
     resize(scale_.size(3792, 3996));
     applyResizeRule();
     placeClientArea(this, {scale_.toPixels(912), scale_.toPixels(1416)});
+    askForTitleOnlyDecorations(this, true);
 }
 
 QSize TestWindow::frameExtra() const {
