@@ -6,6 +6,7 @@
 #include "GlobalRecord.h"
 #include "LabelledField.h"
 #include "OnScreen.h"
+#include "TitleOnlyDecorations.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ ResultsWindow::ResultsWindow()
     const TwipsScale scale(fontFitFactor(this, widestFigures));
     scaleDesign(this, scale.factor());
     placeClientArea(this, {scale.toPixels(1152), scale.toPixels(1452)});
+    askForTitleOnlyDecorations(this, false);
 }
 
 void ResultsWindow::focusKeystrokes() {

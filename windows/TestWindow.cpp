@@ -12,6 +12,7 @@
 #include "SavedCoordinate.h"
 #include "TestEngine.h"
 #include "TestWindowLayout.h"
+#include "TitleOnlyDecorations.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -26,10 +27,7 @@ namespace {
 constexpr int pollMilliseconds = 500;
 
 QRect availableDesktop() {
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop |= screen->availableGeometry();
-    return desktop;
+    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
 }
 
 EntryList* newEntryList(QWidget* parent, const QString& name) {
@@ -90,6 +88,7 @@ TestWindow::TestWindow(TestEngine& engine)
     resize(scale_.size(3792, 3996));
     applyResizeRule();
     placeClientArea(this, {scale_.toPixels(912), scale_.toPixels(1416)});
+    askForTitleOnlyDecorations(this, true);
 }
 
 QSize TestWindow::frameExtra() const {
