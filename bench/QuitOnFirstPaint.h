@@ -8,12 +8,17 @@
 
 // Ends the program once its first window has painted. Watching the whole application catches a
 // paint that happens inside show(), before the event loop runs; the quit waits for the loop.
+// Timers are held back until then: a start-up paints long before any of its timers is due, but
+// under an instruction counter everything runs many times slower, and a timer's work would be
+// counted as start-up.
 class QuitOnFirstPaint : public QObject {
 public:
     QuitOnFirstPaint() { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !painted_)
+            return true;
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
-# With the argument "fuzz", also clang and libFuzzer for the fuzz preset.
+# With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "bench", also
+# valgrind, whose callgrind counts the instructions for the benchmarks.
 set -euo pipefail
 
 packages=(
@@ -11,9 +12,10 @@ packages=(
     fonts-dejavu-core fonts-comic-neue
     desktop-file-utils appstream dpkg-dev
 )
-if [ "${1:-}" = fuzz ]; then
-    packages+=(clang-14 libclang-rt-14-dev)
-fi
+case "${1:-}" in
+fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+bench) packages+=(valgrind) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
