@@ -64,12 +64,16 @@ void TestEngine::startThreeMinuteTest() {
 }
 
 void TestEngine::startTimedTest(float seconds) {
+    if (isRunningProcedure())
+        return;
     StartTest();
     // The sum is formed in single precision, as the deadline always has been.
     record_.EndTime = roundedSeconds(static_cast<float>(clock_.now()) + seconds);
 }
 
 void TestEngine::startPractice() {
+    if (isRunningProcedure())
+        return;
     StartTest();
     if (testWindow_ != nullptr)
         testWindow_->setPollEnabled(false);
@@ -113,28 +117,34 @@ void TestEngine::restoreTestWindowGeometry(GuardedSteps& guard) {
 }
 
 void TestEngine::pollTick() {
-    if (isBusy() || testWindow_ == nullptr)
+    if (isRunningProcedure() || testWindow_ == nullptr)
         return;
     if (clock_.now() >= static_cast<double>(record_.EndTime))
         endTest();
 }
 
 void TestEngine::endByResultsButton() {
-    if (isBusy() || testWindow_ == nullptr)
+    if (isRunningProcedure() || testWindow_ == nullptr)
         return;
     record_.EndTime = roundedSeconds(clock_.now());
     saveTestWindowGeometry();
     endTest();
 }
 
+// Each entry is set as a guarded step, in the order the store has always been written; the
+// four reach the store in one write, so it never holds half a geometry.
 void TestEngine::saveTestWindowGeometry() {
-    const auto save = [&](const QString& key, float twips) {
-        settings_.save(record_.AppName, geometrySection, key, numbers::plainText(twips));
+    ProcedureScope running(proceduresRunning_);
+    GuardedSteps guard(dialogs_);
+    SettingsStore::Entries geometry;
+    const auto set = [&](const QString& key, float (TestWindowOperations::*twips)() const) {
+        guard.step([&] { geometry.append({key, numbers::plainText((testWindow().*twips)())}); });
     };
-    save(leftKey, testWindow_->left());
-    save(topKey, testWindow_->top());
-    save(heightKey, testWindow_->height());
-    save(widthKey, testWindow_->width());
+    set(leftKey, &TestWindowOperations::left);
+    set(topKey, &TestWindowOperations::top);
+    set(heightKey, &TestWindowOperations::height);
+    set(widthKey, &TestWindowOperations::width);
+    guard.step([&] { settings_.saveEntries(record_.AppName, geometrySection, geometry); });
 }
 
 void TestEngine::endTest() {

@@ -52,6 +52,10 @@ public:
     // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
     void keyPress(std::int16_t& keyAscii);
 
+    // Whether StartTest, the key handler or ShowResults is running, perhaps waiting in a prompt.
+    // They hold on to the windows they use, so no window may be loaded or unloaded meanwhile.
+    bool isRunningProcedure() const { return proceduresRunning_ > 0; }
+
 private:
     void StartTest();
     void ShowResults();
@@ -63,7 +67,6 @@ private:
     void unloadTestWindow();
     // The loaded test window; raises WindowNotLoaded when there is none.
     TestWindowOperations& testWindow();
-    bool isBusy() const { return proceduresRunning_ > 0; }
 
     Windows& windows_;
     SettingsStore& settings_;

@@ -20,11 +20,14 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
 }
 
 // A store that cannot be written (a read-only folder, a full disk) keeps its old values; the
-// test's results are shown all the same.
-void QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
-                           const QString& value) {
+// test's results are shown all the same. QSettings writes its file atomically when it syncs, so
+// the entries are set first and synced once.
+void QtSettingsStore::saveEntries(const QString& application, const QString& section,
+                                  const Entries& entries) {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    store.setValue(keyPath(section, key), value);
+    for (const auto& [key, value] : entries)
+        store.setValue(keyPath(section, key), value);
+    store.sync();
 }
 
 } // namespace quorvane

@@ -11,8 +11,8 @@ class QtSettingsStore final : public SettingsStore {
 public:
     QString get(const QString& application, const QString& section,
                 const QString& key) const override;
-    void save(const QString& application, const QString& section, const QString& key,
-              const QString& value) override;
+    void saveEntries(const QString& application, const QString& section,
+                     const Entries& entries) override;
 };
 
 } // namespace quorvane

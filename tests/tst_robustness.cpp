@@ -13,7 +13,15 @@ const QString notANumber = QStringLiteral("Error number 13 unknown. Try again?")
 const QString overflow = QStringLiteral("Error number 6 unknown. Try again?");
 const QString divisionByZero = QStringLiteral("Error number 11 unknown. Try again?");
 
+// The guarded procedure that is waiting in a prompt.
+enum class Waiting { InStartTest, InKeyHandler, InShowResults };
+// The window whose control is used while the prompt waits.
+enum class Window { Main, Test, Results };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Waiting)
+Q_DECLARE_METATYPE(Window)
 
 // Bad values typed into the main window or found in the settings store: the user sees the error
 // prompt (Yes, then No, for every step that fails) and the program goes on working.
@@ -147,7 +155,104 @@ private slots:
         QVERIFY(p.dialogs.messages.isEmpty());
     }
 
+    // A modal prompt holds off the mouse and the keyboard, not an assistive tool, which can press
+    // any button or menu item while it waits. An action that would load or unload a window is
+    // dropped until the procedure is done, so nothing it uses is destroyed under it, and the user
+    // is left where the procedure leads.
+    void windowActionWhileAPromptIsOpen_data() {
+        QTest::addColumn<Waiting>("waiting");
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("control");
+        const auto row = [](const char* name, Waiting waiting, Window window, const char* control) {
+            QTest::newRow(name) << waiting << window << QString::fromLatin1(control);
+        };
+        row("start: one minute", Waiting::InStartTest, Window::Main, "cmdOne");
+        row("start: three minutes", Waiting::InStartTest, Window::Main, "cmdThree");
+        row("start: practice", Waiting::InStartTest, Window::Main, "cmdPractice");
+        row("start: exit button", Waiting::InStartTest, Window::Main, "cmdExit");
+        row("start: file exit", Waiting::InStartTest, Window::Main, "mnuExit");
+        row("start: about", Waiting::InStartTest, Window::Main, "mnuAbout");
+        row("start: close box", Waiting::InStartTest, Window::Main, "");
+        row("start: results", Waiting::InStartTest, Window::Test, "cmdExit");
+        row("key: results", Waiting::InKeyHandler, Window::Test, "cmdExit");
+        row("key: hidden one minute", Waiting::InKeyHandler, Window::Main, "cmdOne");
+        row("key: hidden about", Waiting::InKeyHandler, Window::Main, "mnuAbout");
+        row("key: hidden exit", Waiting::InKeyHandler, Window::Main, "cmdExit");
+        row("show results: reset", Waiting::InShowResults, Window::Results, "cmdClose");
+        row("show results: exit", Waiting::InShowResults, Window::Results, "cmdExit");
+        row("show results: results", Waiting::InShowResults, Window::Test, "cmdExit");
+        row("show results: hidden practice", Waiting::InShowResults, Window::Main, "cmdPractice");
+        row("show results: hidden about", Waiting::InShowResults, Window::Main, "mnuAbout");
+    }
+    void windowActionWhileAPromptIsOpen() {
+        QFETCH(Waiting, waiting);
+        QFETCH(Window, window);
+        QFETCH(QString, control);
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        int actionsTaken = 0;
+        p.dialogs.whileAsking = [&] {
+            if (QWidget* target = windowOf(window)) {
+                useControl(target, control);
+                ++actionsTaken;
+            }
+        };
+
+        // In StartTest, two prompts: one with the main window on screen and no test window yet,
+        // one with the main window hidden and the test window loaded.
+        if (waiting == Waiting::InStartTest) {
+            p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMin")->setText("abc");
+            p.settings.save("Quorvane", "CFG", "left", "x");
+        }
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QVERIFY(p.testWindow() != nullptr);
+        if (waiting == Waiting::InKeyHandler)
+            p.record().NumCount = 32767;
+        p.enterNumber("1");
+        QVERIFY(p.testWindow()->isVisible());
+        if (waiting != Waiting::InShowResults)
+            p.clock.seconds += 30.0;
+        p.click(p.testWindow(), "cmdExit");
+
+        QVERIFY(actionsTaken >= 1);
+        QCOMPARE(p.ended->count(), 0);
+        QTRY_VERIFY(p.testWindow() == nullptr);
+        QVERIFY(p.windows->aboutBox() == nullptr);
+        ResultsWindow* results = p.windows->resultsWindow();
+        QVERIFY(results != nullptr && results->isVisible());
+        QCOMPARE(p.figure("txtKeystrokes"), QStringLiteral("1"));
+        QVERIFY(!p.windows->mainWindowWidget()->isVisible());
+        p.click(results, "cmdClose");
+        QTRY_VERIFY(p.windows->resultsWindow() == nullptr);
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+    }
+
 private:
+    QWidget* windowOf(Window window) {
+        switch (window) {
+        case Window::Main:
+            return program_->windows->mainWindowWidget();
+        case Window::Test:
+            return program_->testWindow();
+        case Window::Results:
+            return program_->windows->resultsWindow();
+        }
+        return nullptr;
+    }
+
+    // Presses a button or triggers a menu item the way an assistive tool does, past the modal
+    // prompt; with no control named, closes the window through its control box.
+    static void useControl(QWidget* window, const QString& control) {
+        if (control.isEmpty())
+            window->close();
+        else if (auto* button = window->findChild<QPushButton*>(control))
+            button->click();
+        else if (auto* item = window->findChild<QAction*>(control))
+            item->trigger();
+        else
+            QFAIL(qPrintable("no control named " + control));
+    }
+
     void prepare(const QString& target, const QString& value) {
         ProgramUnderTest& p = *program_;
         if (target.startsWith("settings"))

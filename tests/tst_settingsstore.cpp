@@ -34,6 +34,20 @@ private slots:
         QCOMPARE(second.get("Other", "CFG", "left"), QString());
     }
 
+    // The geometry reaches the file whole before the call returns, not entry by entry later.
+    void entriesReachTheFileTogether() {
+        QtSettingsStore store;
+        store.save("Quorvane", "CFG", "left", "old");
+        store.saveEntries("Quorvane", "CFG",
+                          {{"left", "120"}, {"top", "240"}, {"height", "4800"}, {"width", "3600"}});
+        QFile file(folder_->filePath("Quorvane/Quorvane.conf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const char* entry : {"left=120", "top=240", "height=4800", "width=3600"})
+            QVERIFY2(text.contains(entry), entry);
+        QVERIFY(!text.contains("old"));
+    }
+
     void fileThatIsNotSettingsReadsAsEmpty() {
         QDir(folder_->path()).mkpath("Quorvane");
         QFile file(folder_->filePath("Quorvane/Quorvane.conf"));

@@ -167,7 +167,7 @@ private slots:
         QVERIFY(f.windows.testWindow() == nullptr);
         QVERIFY(!f.windows.testWindows.back()->pollEnabled);
         QTEST(f.windows.resultsWindow()->caption, "caption");
-        QVERIFY(f.settings.savedKeys.isEmpty());
+        QVERIFY(f.settings.writes.isEmpty());
     }
 
     void practiceHasNoPoll() {
@@ -186,7 +186,8 @@ private slots:
         f.engine.endByResultsButton();
 
         QCOMPARE(f.windows.resultsWindow()->caption, QStringLiteral("Results for 20 Second Test"));
-        QCOMPARE(f.settings.savedKeys, (QStringList{"left", "top", "height", "width"}));
+        // One write with all four entries, so a file on disk always holds a whole geometry.
+        QCOMPARE(f.settings.writes, (QList<QStringList>{{"left", "top", "height", "width"}}));
         QCOMPARE(f.settings.values.value(MemorySettings::path("Quorvane", "CFG", "top")),
                  QStringLiteral("2400.5"));
         QVERIFY(f.windows.testWindow() == nullptr);

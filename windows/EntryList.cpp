@@ -175,9 +175,11 @@ void EntryList::changeEvent(QEvent* event) {
     }
 }
 
+// A click is the primary button's; the others do nothing here.
 void EntryList::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseReleaseEvent(event);
-    emit clicked();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
 }
 
 // Arrow and page keys scroll; the list has no selection to move.

@@ -45,8 +45,21 @@ bool isKeypadDecimal(const QKeyEvent* event) {
     return isKeypadKey(event) && (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
 }
 
-bool isShortcut(const QKeyEvent* event) {
-    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+// The caret keys and Delete, unmodified, are the only keys the box handles itself: with Shift
+// they would select, and with Control they would move or delete by words.
+bool isCaretOrDelete(const QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -58,35 +71,40 @@ KeypadLineEdit::KeypadLineEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+// Whatever the modifiers, a key that types goes through the key handler as the characters it
+// types: Alt+5 counts as a 5 where the platform types "5", and Ctrl+Z, Ctrl+V, Ctrl+A and the
+// like type control characters, which the handler cancels. So undo, paste, cut and the other
+// editing shortcuts never change the box. Keys that type nothing go to the window.
 void KeypadLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        return;
-    }
     if (isKeypadNavigation(event))
         showNumLockHint();
+    event->accept();
     if (isEnter(event)) {
         typeCharacter(QChar(key::Enter));
     } else if (isKeypadDecimal(event)) {
         typeCharacter(QChar(key::FullStop));
     } else if (event->key() == Qt::Key_Backspace) {
         typeCharacter(QChar(key::Backspace));
-    } else if (event->text().isEmpty() || event->key() == Qt::Key_Delete || isShortcut(event)) {
+    } else if (isCaretOrDelete(event)) {
+        deselect();
         QLineEdit::keyPressEvent(event);
-        return;
-    } else {
+    } else if (!event->text().isEmpty()) {
         for (const QChar character : event->text())
             typeCharacter(character);
+    } else {
+        event->ignore();
     }
-    event->accept();
 }
 
+// A selection (made with the mouse) is dropped first, so a key changes one character at the
+// caret and never replaces or erases the selected text.
 void KeypadLineEdit::typeCharacter(QChar character) {
     auto code = static_cast<std::int16_t>(character.unicode());
     if (keyHandler_)
         code = keyHandler_(code);
     if (code == key::Cancelled)
         return;
+    deselect();
     if (code == key::Backspace)
         backspace();
     else

@@ -8,11 +8,11 @@
 
 namespace quorvane {
 
-// The test window's input box. Every key that types a character goes through the key handler
-// as its character code, and reaches the box only if the handler lets it through. The keypad's
-// Enter scores like Return and its decimal key types a full stop on every layout. Keys that type
-// nothing (arrows, Home, End, Delete, shortcuts) edit the box as usual, uncounted. Nothing can be
-// pasted or dropped past the handler.
+// The test window's input box. Every key that types a character, with any modifier, goes through
+// the key handler as its character code, and reaches the box only if the handler lets it
+// through. The keypad's Enter scores like Return and its decimal key types a full stop on every
+// layout. Only Left, Right, Home, End and Delete edit the box uncounted. Nothing can be pasted,
+// dropped, undone or typed over a selection past the handler.
 class KeypadLineEdit : public QLineEdit {
     Q_OBJECT
 

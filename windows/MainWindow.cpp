@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "CommandButton.h"
 #include "LabelledField.h"
 #include "NumberText.h"
 #include "TestEngine.h"
@@ -21,9 +22,7 @@ namespace quorvane {
 namespace {
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    auto* button = newCommandButton(parent, name, caption);
     button->setGeometry(twips::rect(240, top, 1692, 492));
     return button;
 }
@@ -49,13 +48,13 @@ MainWindow::MainWindow(TestEngine& engine) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setCentralWidget(buildClientArea(engine));
+    setCentralWidget(buildClientArea());
     buildMenus(engine);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twips::toPixels(1872), twips::toPixels(2316));
 }
 
-QWidget* MainWindow::buildClientArea(TestEngine& engine) {
+QWidget* MainWindow::buildClientArea() {
     auto* client = new QWidget(this);
     client->setFixedSize(twips::size(4812, 2724));
 
@@ -87,9 +86,9 @@ QWidget* MainWindow::buildClientArea(TestEngine& engine) {
     setTabOrder(cmdExit, txtSourceNum_);
     cmdOne->setFocus(Qt::OtherFocusReason);
 
-    connect(cmdOne, &QPushButton::clicked, this, [&engine] { engine.startOneMinuteTest(); });
-    connect(cmdThree, &QPushButton::clicked, this, [&engine] { engine.startThreeMinuteTest(); });
-    connect(cmdPractice, &QPushButton::clicked, this, [&engine] { engine.startPractice(); });
+    connect(cmdOne, &QPushButton::clicked, this, &MainWindow::oneMinuteTestRequested);
+    connect(cmdThree, &QPushButton::clicked, this, &MainWindow::threeMinuteTestRequested);
+    connect(cmdPractice, &QPushButton::clicked, this, &MainWindow::practiceRequested);
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
     return client;
 }
@@ -150,9 +149,10 @@ QString MainWindow::txtSourceNum() const {
     return txtSourceNum_->text();
 }
 
-// Closing the main window through its control box ends the program.
+// Closing the main window through its control box ends the program; the window itself stays
+// until the program ends, so a close that cannot be carried out yet leaves it in place.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    event->ignore();
     emit exitRequested();
 }
 

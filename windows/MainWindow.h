@@ -28,6 +28,9 @@ public:
     void show() override { QMainWindow::show(); }
 
 signals:
+    void oneMinuteTestRequested();
+    void threeMinuteTestRequested();
+    void practiceRequested();
     void exitRequested();
     void aboutRequested();
 
@@ -35,7 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* buildClientArea(TestEngine& engine);
+    QWidget* buildClientArea();
     void buildMenus(TestEngine& engine);
     // A submenu of checkable items, one per value, named `name` + the value; choosing one writes
     // it to `target`.

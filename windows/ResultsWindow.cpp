@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsWindow.h"
 
+#include "CommandButton.h"
 #include "GlobalRecord.h"
 #include "LabelledField.h"
 #include "Twips.h"
@@ -47,9 +48,7 @@ QFont defaultFontPinned() {
 }
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    auto* button = newCommandButton(parent, name, caption);
     button->setGeometry(twips::rect(left, 2520, 1452, 492));
     return button;
 }

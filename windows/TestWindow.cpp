@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestWindow.h"
 
+#include "CommandButton.h"
 #include "EntryList.h"
 #include "KeypadLineEdit.h"
 #include "LabelledField.h"
@@ -55,9 +56,7 @@ TestWindow::TestWindow(TestEngine& engine)
     });
     lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"));
     connect(lstOutput_, &EntryList::clicked, lstOutput_, &EntryList::clear);
-    cmdExit_ = new QPushButton(QStringLiteral("&Results"), this);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setAutoDefault(false);
+    cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"));
     QFont sourceFont(QStringLiteral("MS Sans Serif"));
     sourceFont.setPointSizeF(9.6);

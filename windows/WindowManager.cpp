@@ -53,11 +53,30 @@ void WindowManager::openMainWindowFromSplash() {
     main.show();
 }
 
+bool WindowManager::mayChangeWindowsFrom(const QWidget* window) const {
+    return !engine_.isRunningProcedure() && window->isVisible();
+}
+
+template <typename Window, typename Signal, typename Action>
+void WindowManager::connectWindowAction(Window* window, Signal signal, Action action) {
+    // The connection dies with the window, so `window` is alive whenever the action runs.
+    connect(window, signal, this, [this, window, action] {
+        if (mayChangeWindowsFrom(window))
+            action();
+    });
+}
+
 MainWindow& WindowManager::loadMainWindow() {
     if (main_.isNull()) {
         main_ = new MainWindow(engine_);
-        connect(main_, &MainWindow::exitRequested, this, &WindowManager::endProgram);
-        connect(main_, &MainWindow::aboutRequested, this, &WindowManager::showAboutBox);
+        connectWindowAction(main_.data(), &MainWindow::oneMinuteTestRequested,
+                            [this] { engine_.startOneMinuteTest(); });
+        connectWindowAction(main_.data(), &MainWindow::threeMinuteTestRequested,
+                            [this] { engine_.startThreeMinuteTest(); });
+        connectWindowAction(main_.data(), &MainWindow::practiceRequested,
+                            [this] { engine_.startPractice(); });
+        connectWindowAction(main_.data(), &MainWindow::exitRequested, [this] { endProgram(); });
+        connectWindowAction(main_.data(), &MainWindow::aboutRequested, [this] { showAboutBox(); });
     }
     return *main_;
 }
@@ -81,8 +100,9 @@ void WindowManager::unloadTestWindow() {
 ResultsWindowOperations& WindowManager::showResultsWindow() {
     unload(results_);
     results_ = new ResultsWindow;
-    connect(results_, &ResultsWindow::resetRequested, this, &WindowManager::resetFromResults);
-    connect(results_, &ResultsWindow::exitRequested, this, &WindowManager::endProgram);
+    connectWindowAction(results_.data(), &ResultsWindow::resetRequested,
+                        [this] { resetFromResults(); });
+    connectWindowAction(results_.data(), &ResultsWindow::exitRequested, [this] { endProgram(); });
     results_->show();
     return *results_;
 }
@@ -101,7 +121,7 @@ void WindowManager::setMousePointer(MousePointer pointer) {
 void WindowManager::showAboutBox() {
     unload(main_);
     about_ = new AboutBox(engine_.record().Version);
-    connect(about_, &AboutBox::okClicked, this, &WindowManager::closeAboutBox);
+    connectWindowAction(about_.data(), &AboutBox::okClicked, [this] { closeAboutBox(); });
     about_->show();
 }
 
@@ -138,10 +158,30 @@ void WindowManager::endProgram() {
     emit programEnded();
 }
 
+bool WindowManager::isProgramWindow(const QObject* object) const {
+    return object != nullptr &&
+           (object == main_ || object == test_ || object == results_ || object == about_);
+}
+
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        showHelp();
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            showHelp();
+            return true;
+        }
+        break;
+    case QEvent::Show:
+        if (isProgramWindow(watched))
+            clickGuard_.windowShown(static_cast<QWidget*>(watched));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType() && clickGuard_.isTooSoon(static_cast<QWidget*>(watched)))
+            return true;
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

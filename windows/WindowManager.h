@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AboutBox.h"
+#include "FreshWindowClickGuard.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
 #include "ResultsWindow.h"
@@ -51,10 +52,19 @@ signals:
     void programEnded();
 
 protected:
-    // F1 in any window opens the help file.
+    // F1 in any window opens the help file; a window just shown ignores a double click's
+    // second press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether an action of `window` that loads or unloads windows may run now: only from a window
+    // on screen, and never while a guarded procedure, waiting in a prompt, still uses its windows.
+    // An action refused is dropped, as a click outside a modal prompt is.
+    bool mayChangeWindowsFrom(const QWidget* window) const;
+    // Runs `action` on `signal` of `window` when windows may change.
+    template <typename Window, typename Signal, typename Action>
+    void connectWindowAction(Window* window, Signal signal, Action action);
+
     MainWindow& loadMainWindow();
     void openMainWindowFromSplash();
     void showAboutBox();
@@ -62,11 +72,13 @@ private:
     void resetFromResults();
     void showHelp();
     void endProgram();
+    bool isProgramWindow(const QObject* object) const;
 
     UserDialogs& dialogs_;
     TestEngine engine_;
     QStringList helpFolders_;
     bool busyPointer_ = false;
+    FreshWindowClickGuard clickGuard_;
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;

@@ -13,10 +13,14 @@ public:
                 const QString& key) const override {
         return values.value(path(application, section, key));
     }
-    void save(const QString& application, const QString& section, const QString& key,
-              const QString& value) override {
-        values.insert(path(application, section, key), value);
-        savedKeys.append(key);
+    void saveEntries(const QString& application, const QString& section,
+                     const Entries& entries) override {
+        QStringList keys;
+        for (const auto& [key, value] : entries) {
+            values.insert(path(application, section, key), value);
+            keys.append(key);
+        }
+        writes.append(keys);
     }
 
     static QString path(const QString& application, const QString& section, const QString& key) {
@@ -24,5 +28,6 @@ public:
     }
 
     QMap<QString, QString> values;
-    QStringList savedKeys;
+    // The keys of each write, in the order they were set.
+    QList<QStringList> writes;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,8 @@ public:
     explicit ProgramUnderTest(const QString& settingsFolder = {})
         : settingsFolder_(settingsFolder.isEmpty() ? ownFolder_.path() : settingsFolder) {
         QLocale::setDefault(QLocale::c());
+        // Tests click as soon as a window is shown; the test of that guard sets its own interval.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         quorvane::installFontSubstitutions();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
         windows = std::make_unique<quorvane::WindowManager>(settings, dialogs, clock, random);

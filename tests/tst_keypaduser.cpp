@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakes/ProgramUnderTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace quorvane;
+
+namespace {
+
+// A key as the platform delivers it: the text is what the key types with its modifiers
+// (Ctrl+Z types the control character 26, Alt+1 types "1").
+struct PlatformKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+using Keys = QList<PlatformKey>;
+
+PlatformKey plain(Qt::Key key, const char* text) {
+    return {key, Qt::NoModifier, QString::fromLatin1(text)};
+}
+PlatformKey with(Qt::KeyboardModifiers modifiers, Qt::Key key, const char* text) {
+    return {key, modifiers, QString::fromLatin1(text)};
+}
+PlatformKey control(Qt::Key key) {
+    const auto letter = static_cast<char16_t>(key - Qt::Key_A + 1);
+    return {key, Qt::ControlModifier, QString(QChar(letter))};
+}
+
+void press(QWidget* widget, const Keys& keys) {
+    for (const PlatformKey& k : keys)
+        QTest::sendKeyEvent(QTest::Click, widget, k.key, k.text, k.modifiers);
+}
+
+enum class Button { Return, KeypadEnter };
+enum class Outcome { TestStarts, ResultsShown, MainWindowShown, ProgramEnds };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Keys)
+Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(Outcome)
+
+// What a person can do with the keyboard and mouse, and that the results count exactly what
+// reached the input box.
+class TestKeypadUser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<ProgramUnderTest>();
+        program_->startToMainWindow();
+    }
+    void cleanup() { program_.reset(); }
+
+    // The box changes only through the key filter (every character counted) or through the
+    // uncounted caret keys and Delete.
+    void everyKeyGoesThroughTheFilter_data() {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<int>("keyCount");
+        const auto one = plain(Qt::Key_1, "1");
+        const auto two = plain(Qt::Key_2, "2");
+        QTest::newRow("digits with Alt, Meta and AltGr count")
+            << Keys{with(Qt::AltModifier, Qt::Key_1, "1"), with(Qt::MetaModifier, Qt::Key_3, "3"),
+                    with(Qt::GroupSwitchModifier, Qt::Key_Minus, "-"),
+                    with(Qt::ControlModifier, Qt::Key_5, "5")}
+            << "13-5" << 4;
+        QTest::newRow("letters with modifiers are cancelled")
+            << Keys{with(Qt::AltModifier, Qt::Key_A, "a"), with(Qt::MetaModifier, Qt::Key_B, "b"),
+                    with(Qt::GroupSwitchModifier, Qt::Key_E, "\xe2\x82\xac"), control(Qt::Key_C)}
+            << "" << 0;
+        QTest::newRow("undo and redo")
+            << Keys{one, two, control(Qt::Key_Z), control(Qt::Key_Z), control(Qt::Key_Y)} << "12"
+            << 2;
+        QTest::newRow("select all, cut, paste") << Keys{one,
+                                                        two,
+                                                        control(Qt::Key_A),
+                                                        control(Qt::Key_X),
+                                                        control(Qt::Key_V),
+                                                        with(Qt::ShiftModifier, Qt::Key_Insert, "")}
+                                                << "12" << 2;
+        QTest::newRow("select all, then type")
+            << Keys{one, two, control(Qt::Key_A), plain(Qt::Key_3, "3")} << "123" << 3;
+        QTest::newRow("select with Shift, then type")
+            << Keys{one,
+                    two,
+                    with(Qt::ShiftModifier, Qt::Key_Home, ""),
+                    plain(Qt::Key_3, "3"),
+                    with(Qt::ShiftModifier, Qt::Key_Left, ""),
+                    plain(Qt::Key_Backspace, "\b")}
+            << "12" << 4;
+        QTest::newRow("delete a word either way")
+            << Keys{one,
+                    two,
+                    with(Qt::ControlModifier, Qt::Key_Backspace, "\b"),
+                    plain(Qt::Key_Home, ""),
+                    with(Qt::ControlModifier, Qt::Key_Delete, "\x7f"),
+                    control(Qt::Key_K)}
+            << "1" << 3;
+        QTest::newRow("caret keys and Delete edit uncounted") << Keys{one,
+                                                                      two,
+                                                                      plain(Qt::Key_Left, ""),
+                                                                      plain(Qt::Key_Delete, "\x7f"),
+                                                                      plain(Qt::Key_Home, ""),
+                                                                      plain(Qt::Key_3, "3")}
+                                                              << "31" << 3;
+    }
+    void everyKeyGoesThroughTheFilter() {
+        QFETCH(Keys, keys);
+        ProgramUnderTest& p = *program_;
+        QGuiApplication::clipboard()->setText("999");
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        press(p.input(), keys);
+        QTEST(p.input()->text(), "boxText");
+        QTEST(int{p.record().KeyCount}, "keyCount");
+    }
+
+    // The box's clearing after Enter cannot be undone into a second, free entry.
+    void undoAfterEnterScoresNothing() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        press(p.input(), {plain(Qt::Key_4, "4"), plain(Qt::Key_Return, "\r"), control(Qt::Key_Z),
+                          plain(Qt::Key_Return, "\r")});
+        QCOMPARE(p.outputList(), QStringList{"4"});
+        QCOMPARE(p.record().NumCount, std::int16_t{1});
+        QCOMPARE(p.input()->text(), QString());
+    }
+
+    void onlyThePrimaryButtonClearsTheOutputList() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("7");
+        QWidget* viewport = p.control<QAbstractScrollArea>(p.testWindow(), "lstOutput")->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton);
+        QTest::mouseClick(viewport, Qt::MiddleButton);
+        QCOMPARE(p.outputList(), QStringList{"7"});
+        QTest::mouseClick(viewport, Qt::LeftButton);
+        QCOMPARE(p.outputList(), QStringList());
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<Button>("button");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("main: one minute, Return")
+            << "main"
+            << "cmdOne" << Button::Return << Outcome::TestStarts;
+        QTest::newRow("main: practice, keypad Enter")
+            << "main"
+            << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
+        QTest::newRow("main: exit, keypad Enter")
+            << "main"
+            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+        QTest::newRow("test: results, keypad Enter")
+            << "test"
+            << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
+        QTest::newRow("results: reset, Return")
+            << "results"
+            << "cmdClose" << Button::Return << Outcome::MainWindowShown;
+        QTest::newRow("results: exit, keypad Enter")
+            << "results"
+            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, buttonName);
+        QFETCH(Button, button);
+        QFETCH(Outcome, outcome);
+        ProgramUnderTest& p = *program_;
+        if (window != "main") {
+            p.click(p.windows->mainWindowWidget(), "cmdPractice");
+            p.enterNumber("1");
+            p.clock.seconds += 10.0;
+        }
+        if (window == "results")
+            p.click(p.testWindow(), "cmdExit");
+        QWidget* shown = window == "main"   ? static_cast<QWidget*>(p.windows->mainWindowWidget())
+                         : window == "test" ? static_cast<QWidget*>(p.testWindow())
+                                            : static_cast<QWidget*>(p.windows->resultsWindow());
+        auto* target = p.control<QPushButton>(shown, buttonName);
+        target->setFocus(Qt::TabFocusReason);
+        if (button == Button::Return)
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+
+        switch (outcome) {
+        case Outcome::TestStarts:
+            QVERIFY(p.testWindow() != nullptr && p.testWindow()->isVisible());
+            break;
+        case Outcome::ResultsShown:
+            QVERIFY(p.windows->resultsWindow() != nullptr);
+            break;
+        case Outcome::MainWindowShown:
+            QVERIFY(p.windows->mainWindowWidget()->isVisible());
+            break;
+        case Outcome::ProgramEnds:
+            QCOMPARE(p.ended->count(), 1);
+            break;
+        }
+    }
+
+    // No button is a default one: Enter in a range box starts nothing.
+    void enterInATextBoxPressesNoButton() {
+        ProgramUnderTest& p = *program_;
+        auto* txtMax = p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMax");
+        txtMax->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(txtMax, Qt::Key_Return);
+        QTest::keyClick(txtMax, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(p.testWindow() == nullptr);
+        QVERIFY(p.windows->mainWindowWidget()->isVisible());
+    }
+
+    // The main window comes back under the pointer after Reset, and the results window after
+    // Results: the second click of a double click must not press what lies there.
+    void aWindowJustShownIgnoresTheSecondClick() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("1");
+        p.clock.seconds += 10.0;
+        p.click(p.testWindow(), "cmdExit");
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+        p.click(p.windows->resultsWindow(), "cmdClose");
+        QVERIFY(p.windows->resultsWindow()->isVisible());
+
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        p.click(p.windows->resultsWindow(), "cmdClose");
+        QTRY_VERIFY(p.windows->resultsWindow() == nullptr);
+
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QVERIFY(p.testWindow() == nullptr);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QVERIFY(p.testWindow() != nullptr);
+    }
+
+private:
+    std::unique_ptr<ProgramUnderTest> program_;
+};
+
+QTEST_MAIN(TestKeypadUser)
+#include "tst_keypaduser.moc"
