@@ -12,9 +12,8 @@
 namespace {
 
 constexpr int countedKeys = 100;
-constexpr double keyBudget = 1.1;
-constexpr double flatBudget = 1.1;
-constexpr double startupBudget = 1.2;
+// Counts hold still, so one budget holds every ratio tightly.
+constexpr double instructionBudget = 1.1;
 
 // The total that callgrind writes at the end of its output file.
 double totalInstructions(const QString& outputFile) {
@@ -81,16 +80,16 @@ QList<BenchRow> runInstructionBench() {
             const double programCount = perKey(program, key, entries);
             rows.append(row(QStringLiteral("instructions: %1, %2 entries").arg(key).arg(entries),
                             programCount, perKey(QStringLiteral("bare"), key, entries), perKeyUnit,
-                            keyBudget));
+                            instructionBudget));
             if (key == QStringLiteral("enter"))
                 programEnter[entries] = programCount;
         }
     }
     rows.append(row(QStringLiteral("instructions: Enter at 32767 vs at 100 entries"),
-                    programEnter[32767], programEnter[100], perKeyUnit, flatBudget));
+                    programEnter[32767], programEnter[100], perKeyUnit, instructionBudget));
     rows.append(row(QStringLiteral("instructions: start-up to first paint"),
                     countInstructions(QStringLiteral("quorvane_startup_probe"), {}) / 1e6,
                     countInstructions(QStringLiteral("quorvane_bare_startup_probe"), {}) / 1e6,
-                    QStringLiteral("MIr"), startupBudget));
+                    QStringLiteral("MIr"), instructionBudget));
     return rows;
 }
