@@ -20,13 +20,18 @@ namespace {
 
 // The engine's work may be this much slower than the plain conversions it is compared with.
 constexpr double engineBudget = 3.0;
+constexpr int runsPerRound = 5;
 
-// One round: the milliseconds of one run of `work`.
+// One round: the milliseconds of each of a few runs of `work`.
 Samples milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return {static_cast<double>(timer.nsecsElapsed()) / 1e6};
+    Samples times;
+    for (int i = 0; i < runsPerRound; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
 }
 
 // Types `entries` five-digit numbers, each followed by Enter, against a list of the same count.

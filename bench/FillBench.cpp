@@ -9,17 +9,27 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 namespace {
 
-constexpr int rounds = 9;
+constexpr int fillsPerRound = 3;
 constexpr double fillBudget = 1.2;
+
+// One round: the milliseconds of each of a few fills.
+Samples fillRound(const std::function<double()>& fill) {
+    Samples times;
+    for (int i = 0; i < fillsPerRound; ++i)
+        times.push_back(fill());
+    return times;
+}
 
 double sinceMilliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 // A fresh test window, given its numbers, shown, until its source list has painted.
-Samples programMilliseconds(BenchProgram& program, const QStringList& entries) {
+double programMilliseconds(BenchProgram& program, const QStringList& entries) {
     quorvane::TestWindow window(program.engine());
     PaintWatcher sourceList(isSourceListViewport);
     QElapsedTimer timer;
@@ -28,10 +38,10 @@ Samples programMilliseconds(BenchProgram& program, const QStringList& entries) {
     window.show();
     window.setSourceFontSize(program.record().FontSize);
     sourceList.waitForPaint();
-    return {sinceMilliseconds(timer)};
+    return sinceMilliseconds(timer);
 }
 
-Samples baselineMilliseconds(const QStringList& entries) {
+double baselineMilliseconds(const QStringList& entries) {
     BareList list;
     list.resize(151, 284);
     PaintWatcher shown(list.viewport());
@@ -40,7 +50,7 @@ Samples baselineMilliseconds(const QStringList& entries) {
     list.model.setStringList(entries);
     list.show();
     shown.waitForPaint();
-    return {sinceMilliseconds(timer)};
+    return sinceMilliseconds(timer);
 }
 
 } // namespace
@@ -50,9 +60,9 @@ QList<BenchRow> runFillBench() {
     BenchProgram program;
     for (const int entries : {10000, 32767}) {
         const QStringList numbers = program.generateNumbers(entries);
-        const PairedRounds measured =
-            runPairedRounds([&] { return programMilliseconds(program, numbers); },
-                            [&] { return baselineMilliseconds(numbers); }, rounds);
+        const PairedRounds measured = runPairedRounds(
+            [&] { return fillRound([&] { return programMilliseconds(program, numbers); }); },
+            [&] { return fillRound([&] { return baselineMilliseconds(numbers); }); });
         rows.append(pairedRow(QStringLiteral("fill and first paint, %1 entries").arg(entries),
                               measured, median, QStringLiteral("ms"), fillBudget));
     }

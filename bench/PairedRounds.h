@@ -18,7 +18,7 @@ struct PairedRounds {
 // both: one warm-up round each, discarded, then `rounds` rounds, the side that goes first
 // alternating from round to round. Each call of a side measures one round.
 PairedRounds runPairedRounds(const std::function<Samples()>& program,
-                             const std::function<Samples()>& baseline, int rounds = 7);
+                             const std::function<Samples()>& baseline, int rounds = 9);
 
 // A row whose verdict is on the median over the rounds of each round's ratio, `statistic` of the
 // program's samples over `statistic` of the baseline's, with the lowest and highest round beside.
