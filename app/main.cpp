@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+#include "DisplayPlatform.h"
 #include "Program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Answered before the QApplication, which needs a display.
+    if (const std::optional<int> status = quorvane::answerCommandLine(argc, argv))
+        return *status;
+    quorvane::preferPlacedWindows();
     QApplication app(argc, argv);
     quorvane::Program program;
     program.start();

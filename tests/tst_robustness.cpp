@@ -2,6 +2,7 @@
 #include "fakes/ProgramUnderTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace quorvane;
@@ -17,11 +18,22 @@ const QString divisionByZero = QStringLiteral("Error number 11 unknown. Try agai
 enum class Waiting { InStartTest, InKeyHandler, InShowResults };
 // The window whose control is used while the prompt waits.
 enum class Window { Main, Test, Results };
+// Where a bad value is found.
+enum class BadInput {
+    Field,
+    WidestRange,
+    SavedEntry,
+    SavedLeftOnly,
+    SavedSizes,
+    InvalidSettingsFile,
+    UnwritableSettingsFolder
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Waiting)
 Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(BadInput)
 
 // Bad values typed into the main window or found in the settings store: the user sees the error
 // prompt (Yes, then No, for every step that fails) and the program goes on working.
@@ -33,63 +45,46 @@ private slots:
     void cleanup() { program_.reset(); }
 
     void badInputThenAWorkingTest_data() {
-        QTest::addColumn<QString>("target");
+        QTest::addColumn<BadInput>("where");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("failingSteps");
-
-        QTest::newRow("letters") << "txtMin"
-                                 << "abc" << notANumber << 1;
-        QTest::newRow("empty") << "txtMax"
-                               << "" << notANumber << 1;
-        QTest::newRow("spaces") << "txtSourceNum"
-                                << "   " << notANumber << 1;
-        QTest::newRow("exponent") << "txtMax"
-                                  << "1e9"
-                                  << "" << 0;
-        QTest::newRow("eleven digits") << "txtMax"
-                                       << "99999999999" << overflow << 1;
-        QTest::newRow("minus zero") << "txtMin"
-                                    << "-0"
-                                    << "" << 0;
-        QTest::newRow("hexadecimal") << "txtMin"
-                                     << "0x10" << notANumber << 1;
-        QTest::newRow("non-ASCII digits")
-            << "txtMax" << QString::fromUtf8("\u0661\u0662") << notANumber << 1;
-        QTest::newRow("count beyond 16 bits") << "txtSourceNum"
-                                              << "1e5" << overflow << 1;
-        QTest::newRow("width beyond 32 bits") << "range"
-                                              << "" << overflow << 1;
-        QTest::newRow("left without the rest") << "settings:left only"
-                                               << "120" << notANumber << 3;
-        QTest::newRow("setting letters") << "settings:top"
-                                         << "abc" << notANumber << 1;
-        QTest::newRow("setting nan") << "settings:left"
-                                     << "nan" << notANumber << 1;
-        QTest::newRow("setting inf") << "settings:width"
-                                     << "inf" << notANumber << 1;
-        QTest::newRow("setting beyond a single") << "settings:height"
-                                                 << "1e39" << overflow << 1;
-        QTest::newRow("setting huge") << "settings:left"
-                                      << "1e30"
-                                      << "" << 0;
-        QTest::newRow("negative sizes") << "settings:sizes"
-                                        << "-4000"
-                                        << "" << 0;
-        QTest::newRow("settings file not valid") << "settings file"
-                                                 << ""
-                                                 << "" << 0;
-        QTest::newRow("settings folder not writable") << "settings folder"
-                                                      << ""
-                                                      << "" << 0;
+        const auto row = [](const char* title, BadInput where, const char* name,
+                            const QString& value, const QString& prompt, int failingSteps) {
+            QTest::newRow(title) << where << QString::fromLatin1(name) << value << prompt
+                                 << failingSteps;
+        };
+        using B = BadInput;
+        row("letters", B::Field, "txtMin", "abc", notANumber, 1);
+        row("empty", B::Field, "txtMax", "", notANumber, 1);
+        row("spaces", B::Field, "txtSourceNum", "   ", notANumber, 1);
+        row("exponent", B::Field, "txtMax", "1e9", "", 0);
+        row("eleven digits", B::Field, "txtMax", "99999999999", overflow, 1);
+        row("minus zero", B::Field, "txtMin", "-0", "", 0);
+        row("hexadecimal", B::Field, "txtMin", "0x10", notANumber, 1);
+        row("non-ASCII digits", B::Field, "txtMax", QString::fromUtf8("\u0661\u0662"), notANumber,
+            1);
+        row("count beyond 16 bits", B::Field, "txtSourceNum", "1e5", overflow, 1);
+        row("width beyond 32 bits", B::WidestRange, "", "", overflow, 1);
+        row("left without the rest", B::SavedLeftOnly, "left", "120", notANumber, 3);
+        row("setting letters", B::SavedEntry, "top", "abc", notANumber, 1);
+        row("setting nan", B::SavedEntry, "left", "nan", notANumber, 1);
+        row("setting inf", B::SavedEntry, "width", "inf", notANumber, 1);
+        row("setting beyond a single", B::SavedEntry, "height", "1e39", overflow, 1);
+        row("setting huge", B::SavedEntry, "left", "1e30", "", 0);
+        row("negative sizes", B::SavedSizes, "", "-4000", "", 0);
+        row("settings file not valid", B::InvalidSettingsFile, "", "", "", 0);
+        row("settings folder not writable", B::UnwritableSettingsFolder, "", "", "", 0);
     }
     void badInputThenAWorkingTest() {
-        QFETCH(QString, target);
+        QFETCH(BadInput, where);
+        QFETCH(QString, name);
         QFETCH(QString, value);
         QFETCH(QString, prompt);
         QFETCH(int, failingSteps);
         ProgramUnderTest& p = *program_;
-        prepare(target, value);
+        prepare(where, name, value);
         for (int step = 0; step < failingSteps; ++step)
             p.dialogs.answers << Answer::Yes << Answer::No;
         p.click(p.windows->mainWindowWidget(), "cmdOne");
@@ -107,17 +102,17 @@ private slots:
     // must neither end the test halfway nor end it twice, in the first test (no deadline yet)
     // or a later one (the last test's deadline, long past).
     void pollTickWhileAPromptIsOpen_data() {
-        QTest::addColumn<QString>("during");
+        QTest::addColumn<Waiting>("waiting");
         QTest::addColumn<bool>("laterTest");
-        QTest::newRow("start, first test") << "start" << false;
-        QTest::newRow("start, later test") << "start" << true;
-        QTest::newRow("key press, first test") << "key" << false;
-        QTest::newRow("key press, later test") << "key" << true;
-        QTest::newRow("results, first test") << "results" << false;
-        QTest::newRow("results, later test") << "results" << true;
+        QTest::newRow("start, first test") << Waiting::InStartTest << false;
+        QTest::newRow("start, later test") << Waiting::InStartTest << true;
+        QTest::newRow("key press, first test") << Waiting::InKeyHandler << false;
+        QTest::newRow("key press, later test") << Waiting::InKeyHandler << true;
+        QTest::newRow("results, first test") << Waiting::InShowResults << false;
+        QTest::newRow("results, later test") << Waiting::InShowResults << true;
     }
     void pollTickWhileAPromptIsOpen() {
-        QFETCH(QString, during);
+        QFETCH(Waiting, waiting);
         QFETCH(bool, laterTest);
         ProgramUnderTest& p = *program_;
         p.startToMainWindow();
@@ -134,14 +129,14 @@ private slots:
         };
         // The poll runs from the test window's load on: a saved coordinate that is not a number
         // brings up the prompt after it.
-        if (during == "start")
+        if (waiting == Waiting::InStartTest)
             p.settings.save("Quorvane", "CFG", "left", "x");
         p.click(p.windows->mainWindowWidget(), "cmdOne");
         QVERIFY(p.testWindow() != nullptr);
-        if (during == "key")
+        if (waiting == Waiting::InKeyHandler)
             p.record().NumCount = 32767;
         p.enterNumber("1");
-        if (during != "results")
+        if (waiting != Waiting::InShowResults)
             p.clock.seconds += 30.0;
         const QPointer<TestWindow> window = p.testWindow();
         p.click(window, "cmdExit");
@@ -253,40 +248,51 @@ private:
             QFAIL(qPrintable("no control named " + control));
     }
 
-    void prepare(const QString& target, const QString& value) {
+    void prepare(BadInput where, const QString& name, const QString& value) {
         ProgramUnderTest& p = *program_;
-        if (target.startsWith("settings"))
-            prepareSettings(target.mid(9), value);
-        else if (target == "settings file")
+        switch (where) {
+        case BadInput::Field:
+            p.startToMainWindow();
+            p.control<QLineEdit>(p.windows->mainWindowWidget(), name)->setText(value);
+            return;
+        case BadInput::WidestRange:
+            p.startToMainWindow();
+            p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMin")->setText("-2147483648");
+            p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtMax")->setText("2147483647");
+            return;
+        case BadInput::SavedEntry:
+            saveGeometry({{"left", "0"}, {"top", "0"}, {"height", "5000"}, {"width", "5000"}});
+            p.settings.save("Quorvane", "CFG", name, value);
+            break;
+        case BadInput::SavedLeftOnly:
+            p.settings.save("Quorvane", "CFG", name, value);
+            break;
+        case BadInput::SavedSizes:
+            saveGeometry({{"left", "0"}, {"top", "0"}, {"height", value}, {"width", value}});
+            break;
+        case BadInput::InvalidSettingsFile:
             writeInvalidSettingsFile();
-        p.startToMainWindow();
-        MainWindow* main = p.windows->mainWindowWidget();
-        if (target == "range") {
-            p.control<QLineEdit>(main, "txtMin")->setText("-2147483648");
-            p.control<QLineEdit>(main, "txtMax")->setText("2147483647");
-        } else if (target.startsWith("txt")) {
-            p.control<QLineEdit>(main, target)->setText(value);
-        }
-        if (target == "settings folder")
+            break;
+        case BadInput::UnwritableSettingsFolder:
             blockSettingsFolder();
+            break;
+        }
+        p.startToMainWindow();
     }
 
-    void prepareSettings(const QString& which, const QString& value) {
-        QtSettingsStore& store = program_->settings;
-        store.save("Quorvane", "CFG", "left",
-                   which == "left" || which == "left only" ? value : "0");
-        if (which == "left only")
-            return;
-        const bool sizes = which == "sizes";
-        store.save("Quorvane", "CFG", "top", which == "top" ? value : "0");
-        store.save("Quorvane", "CFG", "height", which == "height" || sizes ? value : "5000");
-        store.save("Quorvane", "CFG", "width", which == "width" || sizes ? value : "5000");
+    void saveGeometry(const SettingsStore::Entries& geometry) {
+        program_->settings.saveEntries("Quorvane", "CFG", geometry);
     }
 
     void writeInvalidSettingsFile() {
         const QDir folder(program_->settingsFolder());
         folder.mkpath("Quorvane");
         QFile file(folder.filePath("Quorvane/Quorvane.conf"));
+        // The very file the store reads, or the row would test nothing.
+        const QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvane",
+                              "Quorvane");
+        QCOMPARE(QFileInfo(store.fileName()).absoluteFilePath(),
+                 QFileInfo(file).absoluteFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\0\xff[CFG\nleft\n=\n[[", 16));
     }

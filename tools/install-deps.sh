@@ -2,19 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
-# With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "bench", also
-# valgrind, whose callgrind counts the instructions for the benchmarks.
+# With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
+# lintian, which checks the package the package preset builds; with "bench", also valgrind, whose
+# callgrind counts the instructions for the benchmarks.
 set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core fonts-comic-neue
-    desktop-file-utils appstream dpkg-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev pkg-config
+    fonts-dejavu-core fonts-comic-neue fonts-cantarell
+    desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 case "${1:-}" in
-fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
-bench) packages+=(valgrind) ;;
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    package) packages+=(lintian) ;;
+    bench) packages+=(valgrind) ;;
 esac
 
 missing=()

@@ -2,11 +2,12 @@
 #include "AboutBox.h"
 
 #include "CentredOnScreen.h"
+#include "DialogBorder.h"
+#include "FontFit.h"
 #include "GlobalRecord.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -36,12 +37,6 @@ AboutBox::AboutBox(const QString& version)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(twips::size(5304, 2868));
 
-    // The fixed dialog border, drawn by the window itself as it has no title bar.
-    auto* border = new QFrame(this);
-    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    border->setLineWidth(2);
-    border->setGeometry(rect());
-
     newCentredLabel(this, QStringLiteral("lblTitle"), productName(),
                     twips::rect(1440, 120, 2532, 732))
         ->setFont(verdana(24));
@@ -62,6 +57,8 @@ AboutBox::AboutBox(const QString& version)
     cmdOK->setFocus(Qt::OtherFocusReason);
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::okClicked);
 
+    scaleDesign(this, fontFitFactor(this));
+    drawDialogBorder(this);
     centreOnScreen(this);
 }
 

@@ -3,23 +3,62 @@
 
 #include "GlobalRecord.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace quorvane {
 namespace {
 
 const QString helpFileName = QStringLiteral("Quorvane.hlp");
 
+QAction* newHistoryAction(QWidget* viewer, const QString& name, const QString& text,
+                          QKeySequence::StandardKey key) {
+    auto* action = new QAction(text, viewer);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setEnabled(false);
+    viewer->addAction(action);
+    return action;
+}
+
+// Escape, Ctrl+W and whatever else the platform closes a document with, each once: a key bound
+// twice would be ambiguous and close nothing.
+QList<QKeySequence> closeKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+
 } // namespace
 
-HelpViewer::HelpViewer() {
+HelpViewer::HelpViewer()
+    : back_(newHistoryAction(this, QStringLiteral("helpBack"), QStringLiteral("&Back"),
+                             QKeySequence::Back))
+    , forward_(newHistoryAction(this, QStringLiteral("helpForward"), QStringLiteral("&Forward"),
+                                QKeySequence::Forward)) {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(productName() + QStringLiteral(" Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(false);
     resize(560, 640);
+    connect(back_, &QAction::triggered, this, &QTextBrowser::backward);
+    connect(forward_, &QAction::triggered, this, &QTextBrowser::forward);
+    connect(this, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(this, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    for (const QKeySequence& key : closeKeys())
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpViewer::open(const QString& helpFilePath) {
@@ -27,6 +66,14 @@ void HelpViewer::open(const QString& helpFilePath) {
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    QAction* const first = menu->actions().value(0);
+    menu->insertActions(first, {back_, forward_});
+    menu->insertSeparator(first);
+    menu->exec(event->globalPos());
 }
 
 QString findHelpFile(const QStringList& folders) {
@@ -39,8 +86,12 @@ QString findHelpFile(const QStringList& folders) {
 }
 
 QStringList defaultHelpFolders() {
+    QStringList folders;
+    for (const QString& dataFolder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(dataFolder + QStringLiteral("/quorvane"));
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, programFolder + QStringLiteral("/../share/quorvane")};
+    return folders << programFolder << programFolder + QStringLiteral("/../share/quorvane");
 }
 
 } // namespace quorvane

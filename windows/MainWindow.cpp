@@ -2,8 +2,10 @@
 #include "MainWindow.h"
 
 #include "CommandButton.h"
+#include "FontFit.h"
 #include "LabelledField.h"
 #include "NumberText.h"
+#include "OnScreen.h"
 #include "TestEngine.h"
 #include "Twips.h"
 
@@ -50,8 +52,11 @@ MainWindow::MainWindow(TestEngine& engine) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setCentralWidget(buildClientArea());
     buildMenus(engine);
+    const TwipsScale scale(fontFitFactor(centralWidget()));
+    scaleDesign(centralWidget(), scale.factor());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(twips::toPixels(1872), twips::toPixels(2316));
+    adjustSize();
+    placeClientArea(this, {scale.toPixels(1872), scale.toPixels(2316)});
 }
 
 QWidget* MainWindow::buildClientArea() {

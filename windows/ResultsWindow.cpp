@@ -2,8 +2,11 @@
 #include "ResultsWindow.h"
 
 #include "CommandButton.h"
+#include "FontFit.h"
 #include "GlobalRecord.h"
 #include "LabelledField.h"
+#include "OnScreen.h"
+#include "TitleOnlyDecorations.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -39,6 +42,8 @@ constexpr std::array<FigureRow, 8> figureRows{{
      1092},
 }};
 constexpr int boxOffset = 1080;
+// The widest figure a box shows in practice: an accuracy below zero.
+const QString widestFigure = QStringLiteral("-150.00");
 
 // The toolkit's default font, pinned so that the frame's own font reaches only its caption.
 QFont defaultFontPinned() {
@@ -62,7 +67,6 @@ ResultsWindow::ResultsWindow()
     setWindowTitle(productName() + QStringLiteral(" Results"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(twips::size(4920, 3180));
-    move(twips::toPixels(1152), twips::toPixels(1452));
 
     fraOutput_->setObjectName(QStringLiteral("fraOutput"));
     fraOutput_->setGeometry(twips::rect(240, 240, 4452, 2052));
@@ -103,6 +107,14 @@ ResultsWindow::ResultsWindow()
                                    box(ResultBox::txtNumAccuracy)};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    QList<WidestText> widestFigures;
+    for (const QLineEdit* figureBox : boxes_)
+        widestFigures.append({figureBox, widestFigure});
+    const TwipsScale scale(fontFitFactor(this, widestFigures));
+    scaleDesign(this, scale.factor());
+    placeClientArea(this, {scale.toPixels(1152), scale.toPixels(1452)});
+    askForTitleOnlyDecorations(this, false);
 }
 
 void ResultsWindow::focusKeystrokes() {

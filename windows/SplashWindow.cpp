@@ -2,6 +2,8 @@
 #include "SplashWindow.h"
 
 #include "CentredOnScreen.h"
+#include "DialogBorder.h"
+#include "FontFit.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -39,6 +41,8 @@ SplashWindow::SplashWindow()
     red.setColor(QPalette::WindowText, Qt::red);
     lblAuthor->setPalette(red);
 
+    scaleDesign(this, fontFitFactor(this));
+    drawDialogBorder(this);
     centreOnScreen(this);
 
     tmrSplash_.setSingleShot(true);

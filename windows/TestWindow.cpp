@@ -3,12 +3,15 @@
 
 #include "CommandButton.h"
 #include "EntryList.h"
+#include "FontFit.h"
 #include "KeypadLineEdit.h"
 #include "LabelledField.h"
+#include "OnScreen.h"
 #include "RuntimeError.h"
 #include "SavedCoordinate.h"
 #include "TestEngine.h"
 #include "TestWindowLayout.h"
+#include "TitleOnlyDecorations.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -65,7 +68,6 @@ TestWindow::TestWindow(TestEngine& engine)
     lblUser_->setObjectName(QStringLiteral("lblUser"));
     lblInput_ = new QLabel(QStringLiteral("Source List"), this);
     lblInput_->setObjectName(QStringLiteral("lblInput"));
-    lblInput_->setGeometry(twips::rect(120, 120, 972, 252));
     labelField(lblUser_, txtInput_);
     labelField(lblInput_, lstSource_);
     lstOutput_->setAccessibleName(QStringLiteral("Entered numbers"));
@@ -80,10 +82,14 @@ TestWindow::TestWindow(TestEngine& engine)
     connect(&tmrMain_, &QTimer::timeout, this, [&engine] { engine.pollTick(); });
     tmrMain_.start();
 
-    // Positions are of the outer frame throughout, as the settings store keeps them.
-    resize(twips::size(3792, 3996));
-    move(twips::toPixels(912), twips::toPixels(1416));
+    // Laid out once at the design's scale to measure what the captions need, then for good.
+    resize(scale_.size(3792, 3996));
     applyResizeRule();
+    scale_ = TwipsScale(fontFitFactor(this));
+    resize(scale_.size(3792, 3996));
+    applyResizeRule();
+    placeClientArea(this, {scale_.toPixels(912), scale_.toPixels(1416)});
+    askForTitleOnlyDecorations(this, true);
 }
 
 QSize TestWindow::frameExtra() const {
@@ -92,55 +98,77 @@ QSize TestWindow::frameExtra() const {
 
 QSize TestWindow::outerTwips() const {
     const QSize outer = frameGeometry().size();
-    return {outer.width() * twips::perPixel, outer.height() * twips::perPixel};
+    return {qRound(scale_.fromPixels(outer.width())), qRound(scale_.fromPixels(outer.height()))};
+}
+
+// Before the window manager has drawn the frame, and wherever the platform cannot say where the
+// window is (Wayland), the frame is where it was asked to be, or around the client area by the
+// frame's estimate: a position saved is never one the platform made up.
+QPoint TestWindow::frameTopLeft() const {
+    if (platformPlacesWindows() && frameGeometry() != geometry())
+        return frameGeometry().topLeft();
+    const QMargins margins = frameMargins(this);
+    return {requestedFrameLeft_.value_or(geometry().x() - margins.left()),
+            requestedFrameTop_.value_or(geometry().y() - margins.top())};
 }
 
 float TestWindow::left() const {
-    return twips::fromPixels(frameGeometry().x());
+    return scale_.fromPixels(frameTopLeft().x());
 }
 float TestWindow::top() const {
-    return twips::fromPixels(frameGeometry().y());
+    return scale_.fromPixels(frameTopLeft().y());
 }
 float TestWindow::width() const {
-    return twips::fromPixels(frameGeometry().width());
+    return scale_.fromPixels(frameGeometry().width());
 }
 float TestWindow::height() const {
-    return twips::fromPixels(frameGeometry().height());
+    return scale_.fromPixels(frameGeometry().height());
 }
 
-// A saved position that is not a number, or that would put the window on no available screen (a
-// monitor since unplugged), is not applied: the window stays where it is.
+// A saved position that is not a number, or that would put any of the title bar off the
+// available screens (a monitor since unplugged, a session that placed windows itself), is not
+// applied: the window stays where it is.
 void TestWindow::setLeft(float twipsLeft) {
-    const std::optional<int> x = twips::reasonablePixels(twipsLeft);
-    if (x && isOnAScreen({*x, frameGeometry().y()}))
-        move(*x, frameGeometry().y());
+    const std::optional<int> x = twips::reasonablePixels(twipsLeft, scale_);
+    if (x && titleBarReachableAt({*x, frameTopLeft().y()})) {
+        requestedFrameLeft_ = *x;
+        placeFrameAsRequested();
+    }
 }
 
 void TestWindow::setTop(float twipsTop) {
-    const std::optional<int> y = twips::reasonablePixels(twipsTop);
-    if (y && isOnAScreen({frameGeometry().x(), *y}))
-        move(frameGeometry().x(), *y);
+    const std::optional<int> y = twips::reasonablePixels(twipsTop, scale_);
+    if (y && titleBarReachableAt({frameTopLeft().x(), *y})) {
+        requestedFrameTop_ = *y;
+        placeFrameAsRequested();
+    }
+}
+
+bool TestWindow::titleBarReachableAt(QPoint frameTopLeft) const {
+    return titleBarOnAScreen(
+        QRect(frameTopLeft, geometry().marginsAdded(frameMargins(this)).size()),
+        titleBarHeight(this));
+}
+
+// The client area is placed, so a coordinate not asked for stays exactly where it is; the frame
+// lands where asked once the window manager's frame is known, and again whenever it changes.
+void TestWindow::placeFrameAsRequested() {
+    const QMargins margins = frameMargins(this);
+    placeClientArea(this,
+                    {requestedFrameLeft_ ? *requestedFrameLeft_ + margins.left() : geometry().x(),
+                     requestedFrameTop_ ? *requestedFrameTop_ + margins.top() : geometry().y()});
 }
 
 void TestWindow::setHeight(float twipsHeight) {
-    const std::optional<int> pixels = twips::reasonablePixels(twipsHeight);
+    const std::optional<int> pixels = twips::reasonablePixels(twipsHeight, scale_);
     if (pixels && *pixels <= availableDesktop().height())
-        resizeOuter({outerTwips().width(), *pixels * twips::perPixel});
+        resizeOuter({outerTwips().width(), qRound(scale_.fromPixels(*pixels))});
 }
 
 void TestWindow::setWidth(float twipsWidth) {
-    const std::optional<int> pixels = twips::reasonablePixels(twipsWidth);
+    const std::optional<int> pixels = twips::reasonablePixels(twipsWidth, scale_);
     if (pixels && *pixels <= availableDesktop().width())
-        resizeOuter({*pixels * twips::perPixel, outerTwips().height()});
-}
-
-bool TestWindow::isOnAScreen(QPoint topLeft) const {
-    const QRect frame(topLeft, frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(frame))
-            return true;
-    }
-    return false;
+        resizeOuter({qRound(scale_.fromPixels(*pixels)), outerTwips().height()});
 }
 
 void TestWindow::resizeOuter(QSize outer) {
@@ -163,18 +191,20 @@ void TestWindow::followFrame(bool resizedByUser) {
         resizeClientFor(*requestedOuter_);
     else if (requestedOuter_ && resizedByUser && outerTwips() != *requestedOuter_)
         requestedOuter_.reset();
+    if (frameChanged && (requestedFrameLeft_ || requestedFrameTop_))
+        placeFrameAsRequested();
     if (frameChanged)
         applyResizeRule();
 }
 
 void TestWindow::resizeClientFor(QSize outer) {
-    resize(twips::size(outer.width(), outer.height()) - frameExtra());
+    resize(scale_.size(outer.width(), outer.height()) - frameExtra());
 }
 
 // Snaps a window below the minimum back to it, then lays the controls out for its size.
 // The minimum is an outer size; the toolkit holds the client to it while the user drags.
 void TestWindow::updateMinimumSize() {
-    setMinimumSize(twips::size(minimumTestWindow.width(), minimumTestWindow.height()) -
+    setMinimumSize(scale_.size(minimumTestWindow.width(), minimumTestWindow.height()) -
                    frameExtra());
 }
 
@@ -183,10 +213,11 @@ void TestWindow::applyResizeRule() {
     const TestWindowLayout layout = arrangeTestWindow(outerTwips());
     if (layout.outer != outerTwips())
         resizeClientFor(layout.outer);
-    const auto place = [](QWidget* control, QRect twipsRect) {
+    const auto place = [this](QWidget* control, QRect twipsRect) {
         control->setGeometry(
-            twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+            scale_.rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     };
+    place(lblInput_, {120, 120, 972, 252});
     place(lstSource_, layout.lstSource);
     place(lstOutput_, layout.lstOutput);
     place(cmdExit_, layout.cmdExit);

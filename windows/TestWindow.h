@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TestWindowOperations.h"
+#include "Twips.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -64,9 +65,9 @@ private:
     void followFrame(bool resizedByUser);
     void updateMinimumSize();
     void applyResizeRule();
-    // Whether the window, moved so its frame's top-left corner is at `topLeft`, would still
-    // show on an available screen.
-    bool isOnAScreen(QPoint topLeft) const;
+    QPoint frameTopLeft() const;
+    bool titleBarReachableAt(QPoint frameTopLeft) const;
+    void placeFrameAsRequested();
 
     EntryList* lstSource_;
     EntryList* lstOutput_;
@@ -78,6 +79,11 @@ private:
     // The outer size in twips last set by the program, and the frame last seen.
     std::optional<QSize> requestedOuter_;
     QSize frameExtraSeen_;
+    // The frame position in pixels that a saved geometry asked for, coordinate by coordinate.
+    std::optional<int> requestedFrameLeft_;
+    std::optional<int> requestedFrameTop_;
+    // Twips to pixels for this window, grown to fit its captions in the font it uses.
+    TwipsScale scale_;
 };
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowManager.h"
 
+#include "OnScreen.h"
 #include "UserDialogs.h"
 
 #include <QApplication>
@@ -159,8 +160,8 @@ void WindowManager::endProgram() {
 }
 
 bool WindowManager::isProgramWindow(const QObject* object) const {
-    return object != nullptr &&
-           (object == main_ || object == test_ || object == results_ || object == about_);
+    return object != nullptr && (object == splash_ || object == main_ || object == test_ ||
+                                 object == results_ || object == about_);
 }
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
@@ -172,8 +173,11 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::Show:
-        if (isProgramWindow(watched))
-            clickGuard_.windowShown(static_cast<QWidget*>(watched));
+        if (isProgramWindow(watched)) {
+            auto* window = static_cast<QWidget*>(watched);
+            keepOnScreen(window);
+            clickGuard_.windowShown(window);
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

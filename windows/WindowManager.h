@@ -52,8 +52,8 @@ signals:
     void programEnded();
 
 protected:
-    // F1 in any window opens the help file; a window just shown ignores a double click's
-    // second press.
+    // F1 in any window opens the help file; a window just shown is kept on screen and ignores
+    // a double click's second press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,6 +9,9 @@ set(files
     share/quorvane/Quorvane.hlp assets/Quorvane.hlp
     share/applications/${APP_ID}.desktop packaging/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml -
+    share/doc/quorvane/copyright packaging/copyright
+    share/doc/quorvane/changelog.gz -
+    share/man/man1/quorvane.1.gz -
     share/icons/hicolor/scalable/apps/${APP_ID}.svg assets/quorvane.svg)
 foreach(size 16 32 48 64 128 256)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png
