@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyCodes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,15 +12,6 @@ namespace quorvane {
 struct GlobalRecord;
 class TestWindowOperations;
 class UserDialogs;
-
-// Character codes the key handler knows by name.
-namespace key {
-inline constexpr std::int16_t Cancelled = 0;
-inline constexpr std::int16_t Backspace = 8;
-inline constexpr std::int16_t Enter = 13;
-inline constexpr std::int16_t MinusSign = 45;
-inline constexpr std::int16_t FullStop = 46;
-} // namespace key
 
 // The key press handler of the test window's input box. Enter scores the typed number against
 // the top source number, position by position from the left with no realignment; every key then

@@ -124,38 +124,6 @@ template <typename Real> QString plainTextOf(Real value, int significantDigits) 
     return text.replace(u'e', u'E');
 }
 
-// Adds one unit in the last place to a run of decimal digits, carrying leftwards; a carry out of
-// the first digit prepends a 1. The full stop is stepped over.
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == '.')
-            continue;
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-// |value| with exactly `decimals` digits after the point, exact halves rounded away from zero.
-// The value is first printed exactly enough that a digit past the kept ones decides alone.
-std::string roundedMagnitude(double value, int decimals) {
-    constexpr int guardDigits = 40;
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::fixed, decimals + guardDigits);
-    std::string digits(buffer.data(), result.ptr);
-    const auto point = digits.find('.');
-    const char firstDropped = digits[point + static_cast<std::size_t>(decimals) + 1];
-    digits.resize(decimals == 0 ? point : point + static_cast<std::size_t>(decimals) + 1);
-    if (firstDropped >= '5')
-        incrementDigits(digits);
-    return digits;
-}
-
 } // namespace
 
 std::int16_t toInt16(QStringView text) {
@@ -201,17 +169,20 @@ QString formatPattern(double value, QStringView pattern) {
     const qsizetype point = pattern.indexOf(u'.');
     const QStringView integerPattern = point < 0 ? pattern : pattern.first(point);
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    const auto minimumIntegerDigits = static_cast<std::size_t>(integerPattern.count(u'0'));
+    const qsizetype minimumIntegerDigits = integerPattern.count(u'0');
 
-    std::string digits = roundedMagnitude(value, decimals);
-    const std::size_t integerDigits = std::min(digits.find('.'), digits.size());
+    // Qt rounds the exact binary value, exact halves away from zero.
+    QString text = QString::number(std::fabs(value), 'f', decimals);
+    const qsizetype textPoint = text.indexOf(u'.');
+    const qsizetype integerDigits = textPoint < 0 ? text.size() : textPoint;
     if (integerDigits < minimumIntegerDigits)
-        digits.insert(0, minimumIntegerDigits - integerDigits, '0');
+        text.prepend(QString(minimumIntegerDigits - integerDigits, u'0'));
 
-    const bool roundsToZero = digits.find_first_not_of("0.") == std::string::npos;
+    const bool roundsToZero =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
     if (value < 0 && !roundsToZero)
-        digits.insert(0, 1, '-');
-    return fromAscii(digits);
+        text.prepend(u'-');
+    return text;
 }
 
 } // namespace quorvane::numbers

@@ -15,6 +15,8 @@
 #include "UserDialogs.h"
 #include "Windows.h"
 
+#include <QScopeGuard>
+
 #include <array>
 #include <functional>
 
@@ -27,19 +29,11 @@ const QString topKey = QStringLiteral("top");
 const QString heightKey = QStringLiteral("height");
 const QString widthKey = QStringLiteral("width");
 
-class ProcedureScope {
-public:
-    explicit ProcedureScope(int& running)
-        : running_(running) {
-        ++running_;
-    }
-    ~ProcedureScope() { --running_; }
-    ProcedureScope(const ProcedureScope&) = delete;
-    ProcedureScope& operator=(const ProcedureScope&) = delete;
-
-private:
-    int& running_;
-};
+// Counts a procedure as running until the returned guard goes out of scope.
+[[nodiscard]] auto countedWhileRunning(int& running) {
+    ++running;
+    return qScopeGuard([&running] { --running; });
+}
 
 std::int32_t roundedSeconds(double seconds) {
     return roundChecked<std::int32_t>(seconds);
@@ -80,7 +74,7 @@ void TestEngine::startPractice() {
 }
 
 void TestEngine::StartTest() {
-    ProcedureScope running(proceduresRunning_);
+    const auto running = countedWhileRunning(proceduresRunning_);
     GuardedSteps guard(dialogs_);
     MainWindowOperations& mainWindow = windows_.mainWindow();
     guard.step([&] { windows_.setMousePointer(MousePointer::Busy); });
@@ -134,7 +128,7 @@ void TestEngine::endByResultsButton() {
 // Each entry is set as a guarded step, in the order the store has always been written; the
 // four reach the store in one write, so it never holds half a geometry.
 void TestEngine::saveTestWindowGeometry() {
-    ProcedureScope running(proceduresRunning_);
+    const auto running = countedWhileRunning(proceduresRunning_);
     GuardedSteps guard(dialogs_);
     SettingsStore::Entries geometry;
     const auto set = [&](const QString& key, float (TestWindowOperations::*twips)() const) {
@@ -158,12 +152,12 @@ void TestEngine::endTest() {
 void TestEngine::keyPress(std::int16_t& keyAscii) {
     if (testWindow_ == nullptr)
         return;
-    ProcedureScope running(proceduresRunning_);
+    const auto running = countedWhileRunning(proceduresRunning_);
     scorer_.keyPress(keyAscii, record_, *testWindow_, dialogs_);
 }
 
 void TestEngine::ShowResults() {
-    ProcedureScope running(proceduresRunning_);
+    const auto running = countedWhileRunning(proceduresRunning_);
     GuardedSteps guard(dialogs_);
     if (guard.test([&] { return testWindow().outputCount() == 0; })) {
         guard.step([&] { unloadTestWindow(); });

@@ -15,6 +15,10 @@
 // the interfaces Windows, SettingsStore, UserDialogs, Clock and RandomSource. The windows layer
 // implements them with Qt widgets and forwards its events here; tests implement them in memory.
 //
+// Names: the procedures and the global record keep the program's historical names (StartTest,
+// ShowResults, KeyCount, SourceTemp ...), as do the window objects (frmTovrin is MainWindow, the
+// set-up window; frmMain is TestWindow; frmResult is ResultsWindow).
+//
 // Data flow: a mode button -> StartTest (reads the main window's fields, loads the test window
 // with its source list) -> keyPress for every key in the input box -> the poll or the Results
 // button -> ShowResults (fills the results window) -> the test window is unloaded.

@@ -26,10 +26,7 @@ namespace {
 constexpr int pollMilliseconds = 500;
 
 QRect availableDesktop() {
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop |= screen->availableGeometry();
-    return desktop;
+    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
 }
 
 EntryList* newEntryList(QWidget* parent, const QString& name) {
