@@ -11,6 +11,7 @@
 
 #include "EntryList.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 // The program's own windows and engine, with settings in memory and the clock held still, so a
@@ -21,6 +22,9 @@ public:
         : windows_(settings_, dialogs_, clock_, random_) {
         windows_.start();
         emit windows_.splashWindow()->timeUp();
+        // Outside an event loop the closed splash is never deleted, and its own timer would open
+        // the main window again a moment later, taking the focus from the test window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Starts an untimed practice whose source list holds `entries` numbers. The count box takes

@@ -3,13 +3,12 @@
 
 #include <cstdio>
 
-BenchRow ratioRow(const QString& what, double program, double baseline, const QString& unit,
-                  double largestRatio) {
-    const double ratio = program / baseline;
+BenchRow ratioRow(const QString& what, double program, double baseline, double ratio,
+                  const QString& unit, double largestRatio, const QString& spread) {
     return {what,
             QString::number(program, 'f', 3) + u' ' + unit,
             QString::number(baseline, 'f', 3) + u' ' + unit,
-            QString::number(ratio, 'f', 2),
+            QString::number(ratio, 'f', 2) + spread,
             QStringLiteral("<= ") + QString::number(largestRatio, 'f', 1),
             ratio <= largestRatio};
 }
@@ -18,7 +17,7 @@ namespace {
 
 void printColumns(const QString& what, const QString& program, const QString& baseline,
                   const QString& comparison, const QString& budget, const QString& verdict) {
-    std::printf("%-46s %16s %16s %10s %10s  %s\n", qPrintable(what), qPrintable(program),
+    std::printf("%-46s %16s %16s %17s %8s  %s\n", qPrintable(what), qPrintable(program),
                 qPrintable(baseline), qPrintable(comparison), qPrintable(budget),
                 qPrintable(verdict));
 }

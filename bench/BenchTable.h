@@ -14,9 +14,10 @@ struct BenchRow {
     bool withinBudget;
 };
 
-// A ratio row: program / baseline against a largest allowed ratio.
-BenchRow ratioRow(const QString& what, double program, double baseline, const QString& unit,
-                  double largestRatio);
+// A ratio row: the verdict is on `ratio` against a largest allowed ratio; `spread`, when given,
+// follows the ratio.
+BenchRow ratioRow(const QString& what, double program, double baseline, double ratio,
+                  const QString& unit, double largestRatio, const QString& spread = {});
 
 void printHeader();
 void printRow(const BenchRow& row);

@@ -3,6 +3,7 @@
 
 #include "EntryScorer.h"
 #include "GlobalRecord.h"
+#include "PairedRounds.h"
 #include "SeededRandom.h"
 #include "SourceList.h"
 #include "Statistics.h"
@@ -17,25 +18,25 @@ using namespace quorvane;
 
 namespace {
 
-constexpr int repeats = 7;
 // The engine's work may be this much slower than the plain conversions it is compared with.
 constexpr double engineBudget = 3.0;
+constexpr int runsPerRound = 5;
 
-// Median milliseconds of `repeats` runs of `work`.
-double medianMilliseconds(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
+// One round: the milliseconds of each of a few runs of `work`.
+Samples milliseconds(const std::function<void()>& work) {
+    Samples times;
+    for (int i = 0; i < runsPerRound; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    return median(times);
+    return times;
 }
 
 // Types `entries` five-digit numbers, each followed by Enter, against a list of the same count.
-double scoringMilliseconds(int entries) {
-    return medianMilliseconds([entries] {
+Samples scoringMilliseconds(int entries) {
+    return milliseconds([entries] {
         GlobalRecord record;
         FakeTestWindow window;
         ScriptedDialogs dialogs;
@@ -57,8 +58,8 @@ double scoringMilliseconds(int entries) {
     });
 }
 
-double conversionMilliseconds(int conversions) {
-    return medianMilliseconds([conversions] {
+Samples conversionMilliseconds(int conversions) {
+    return milliseconds([conversions] {
         QStringList texts;
         texts.reserve(conversions);
         for (int i = 0; i < conversions; ++i)
@@ -66,8 +67,8 @@ double conversionMilliseconds(int conversions) {
     });
 }
 
-double generationMilliseconds(std::int16_t sourceNum, std::int16_t decimals) {
-    return medianMilliseconds([sourceNum, decimals] {
+Samples generationMilliseconds(std::int16_t sourceNum, std::int16_t decimals) {
+    return milliseconds([sourceNum, decimals] {
         GlobalRecord record;
         initialiseGlobals(record);
         record.MaxNum = 10000;
@@ -82,20 +83,26 @@ double generationMilliseconds(std::int16_t sourceNum, std::int16_t decimals) {
 
 QList<BenchRow> runEngineBench() {
     QList<BenchRow> rows;
-    const QString ms = QStringLiteral("ms");
+    const auto row = [&rows](const QString& what, const std::function<Samples()>& engine,
+                             const std::function<Samples()>& conversions) {
+        rows.append(pairedRow(what, runPairedRounds(engine, conversions), median,
+                              QStringLiteral("ms"), engineBudget));
+    };
     for (const int entries : {10000, 32767}) {
         // Six conversions per entry: five keys and Enter.
-        rows.append(ratioRow(QStringLiteral("engine: score %1 entries of 5 digits").arg(entries),
-                             scoringMilliseconds(entries), conversionMilliseconds(entries * 6), ms,
-                             engineBudget));
+        row(
+            QStringLiteral("engine: score %1 entries of 5 digits").arg(entries),
+            [entries] { return scoringMilliseconds(entries); },
+            [entries] { return conversionMilliseconds(entries * 6); });
     }
     for (const std::int16_t decimals : {std::int16_t{0}, std::int16_t{2}}) {
         for (const std::int16_t sourceNum : {std::int16_t{9999}, std::int16_t{32766}}) {
-            rows.append(ratioRow(QStringLiteral("engine: generate %1 numbers, %2 decimals")
-                                     .arg(sourceNum + 1)
-                                     .arg(decimals),
-                                 generationMilliseconds(sourceNum, decimals),
-                                 conversionMilliseconds(sourceNum + 1), ms, engineBudget));
+            row(
+                QStringLiteral("engine: generate %1 numbers, %2 decimals")
+                    .arg(sourceNum + 1)
+                    .arg(decimals),
+                [=] { return generationMilliseconds(sourceNum, decimals); },
+                [=] { return conversionMilliseconds(sourceNum + 1); });
         }
     }
     return rows;

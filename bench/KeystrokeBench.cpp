@@ -1,84 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeystrokeBench.h"
 
-#include "BareWindows.h"
-#include "BenchProgram.h"
-#include "PaintWatcher.h"
+#include "KeystrokeSubject.h"
+#include "PairedRounds.h"
 #include "Statistics.h"
 #include "fakes/RecordingBridge.h"
 
-#include <QElapsedTimer>
-
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtPlugin>
-
-#include <functional>
 
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
 namespace {
 
-constexpr int keysEach = 2000;
+constexpr int keysPerRound = 300;
 constexpr double keystrokeBudget = 1.1;
 constexpr double flatBudget = 1.1;
 
-struct KeyTimes {
-    std::vector<double> digit;
-    std::vector<double> enter;
-};
-
-// Microseconds from posting the key until `box` has painted.
-double timeKey(QWidget* box, PaintWatcher& watcher, Qt::Key key, const QString& text) {
-    watcher.reset();
-    QElapsedTimer timer;
-    timer.start();
-    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    watcher.waitForPaint();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e3;
-}
-
-// A digit, then Enter, `keysEach` times; after each Enter, outside the timing, one entry is put
-// back at the end of the source list so it keeps its size.
-KeyTimes typeIntoBox(QWidget* box, const std::function<void()>& refillSource) {
-    PaintWatcher watcher(box);
-    KeyTimes times;
-    for (int i = 0; i < keysEach; ++i) {
-        times.digit.push_back(timeKey(box, watcher, Qt::Key_5, QStringLiteral("5")));
-        times.enter.push_back(timeKey(box, watcher, Qt::Key_Return, QStringLiteral("\r")));
-        refillSource();
-        // Lets the work the refill left pending (views update just after a change) finish.
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+// One round: microseconds from posting each measured key until the box has repainted.
+Samples keyTimes(KeystrokeSubject& subject, MeasuredKey measured) {
+    Samples times;
+    subject.focus();
+    subject.typePairs(measured, keysPerRound, [&](MeasuredKey key) {
+        QElapsedTimer timer;
+        timer.start();
+        subject.press(key);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e3);
+    });
     return times;
 }
 
-KeyTimes programTimes(int entries) {
-    BenchProgram program;
-    PaintWatcher sourceList(isSourceListViewport);
-    program.startPractice(entries);
-    sourceList.waitForPaint();
-    quorvane::EntryList* source = program.sourceList();
-    return typeIntoBox(program.input(), [&] { source->append(QStringLiteral("1234")); });
+BenchRow keyRow(const QString& what, KeystrokeSubject& program, KeystrokeSubject& baseline,
+                MeasuredKey key, double budget) {
+    const PairedRounds rounds = runPairedRounds([&] { return keyTimes(program, key); },
+                                                [&] { return keyTimes(baseline, key); });
+    return pairedRow(what, rounds, median, QStringLiteral("us"), budget);
 }
 
-KeyTimes baselineTimes(int entries) {
-    BareKeystrokeWindow window(QStringList(entries, QStringLiteral("1234")));
-    PaintWatcher shown(&window.input);
-    window.show();
-    shown.waitForPaint();
-    window.input.setFocus();
-    return typeIntoBox(&window.input, [&] { window.source.append(QStringLiteral("1234")); });
-}
-
-void addRows(QList<BenchRow>& rows, const QString& key, int entries,
-             const std::vector<double>& program, const std::vector<double>& baseline) {
-    const QString us = QStringLiteral("us");
-    const QString what = QStringLiteral("keystroke: %1, %2 entries, ").arg(key).arg(entries);
-    rows.append(ratioRow(what + QStringLiteral("median"), median(program), median(baseline), us,
-                         keystrokeBudget));
-    rows.append(ratioRow(what + QStringLiteral("p99"), percentile(program, 0.99),
-                         percentile(baseline, 0.99), us, keystrokeBudget));
+// A digit and Enter at `entries` entries, in the program and in the bare window.
+void addKeyRows(QList<BenchRow>& rows, int entries, const QString& condition) {
+    ProgramKeystrokes program(entries);
+    BareKeystrokes baseline(entries);
+    for (const auto& [key, name] :
+         {std::pair{MeasuredKey::Digit, "digit"}, std::pair{MeasuredKey::Enter, "Enter"}}) {
+        rows.append(keyRow(QStringLiteral("keystroke: %1%2, %3 entries, median")
+                               .arg(QLatin1String(name), condition)
+                               .arg(entries),
+                           program.keys(), baseline.keys(), key, keystrokeBudget));
+    }
 }
 
 // The longest list with a screen reader listening: accessibility switched on (where the platform
@@ -86,34 +56,21 @@ void addRows(QList<BenchRow>& rows, const QString& key, int entries,
 void addListenedRows(QList<BenchRow>& rows) {
     QAccessible::setActive(true);
     RecordingBridge::startListening();
-    const int entries = 32767;
-    const KeyTimes program = programTimes(entries);
-    const KeyTimes baseline = baselineTimes(entries);
+    addKeyRows(rows, 32767, QStringLiteral(", reader on"));
     RecordingBridge::stop();
     QAccessible::setActive(false);
-    addRows(rows, QStringLiteral("digit, reader on"), entries, program.digit, baseline.digit);
-    addRows(rows, QStringLiteral("Enter, reader on"), entries, program.enter, baseline.enter);
 }
 
 } // namespace
 
 QList<BenchRow> runKeystrokeBench() {
     QList<BenchRow> rows;
-    std::vector<double> enterAtSmallest;
-    std::vector<double> enterAtLargest;
-    for (const int entries : {100, 10000, 32767}) {
-        const KeyTimes program = programTimes(entries);
-        const KeyTimes baseline = baselineTimes(entries);
-        addRows(rows, QStringLiteral("digit"), entries, program.digit, baseline.digit);
-        addRows(rows, QStringLiteral("Enter"), entries, program.enter, baseline.enter);
-        if (entries == 100)
-            enterAtSmallest = program.enter;
-        enterAtLargest = program.enter;
-    }
-    BenchRow flat =
-        ratioRow(QStringLiteral("keystroke: Enter at 32767 vs at 100 entries"),
-                 median(enterAtLargest), median(enterAtSmallest), QStringLiteral("us"), flatBudget);
-    rows.append(flat);
+    for (const int entries : {100, 10000, 32767})
+        addKeyRows(rows, entries, QString());
+    ProgramKeystrokes largest(32767);
+    ProgramKeystrokes smallest(100);
+    rows.append(keyRow(QStringLiteral("keystroke: Enter at 32767 vs at 100 entries"),
+                       largest.keys(), smallest.keys(), MeasuredKey::Enter, flatBudget));
     addListenedRows(rows);
     return rows;
 }

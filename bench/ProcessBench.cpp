@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessBench.h"
 
+#include "BenchProbes.h"
+#include "PairedRounds.h"
 #include "Statistics.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
 namespace {
 
-constexpr int startupRuns = 15;
+constexpr int startupsPerRound = 3;
 constexpr int memoryRuns = 3;
 constexpr double startupBudget = 1.2;
 constexpr double memoryBudgetMiB = 10.0;
-
-QString probe(const QString& name) {
-    return QCoreApplication::applicationDirPath() + u'/' + name;
-}
 
 // Runs the probe to its end; returns the milliseconds it took and what it printed.
 std::pair<double, QString> runProbe(const QString& name, const QStringList& arguments = {}) {
     QProcess process;
     QElapsedTimer timer;
     timer.start();
-    process.start(probe(name), arguments);
+    process.start(probePath(name), arguments);
     process.waitForFinished(-1);
     const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -31,16 +28,19 @@ std::pair<double, QString> runProbe(const QString& name, const QStringList& argu
     return {milliseconds, QString::fromLatin1(process.readAllStandardOutput()).trimmed()};
 }
 
+Samples startupMilliseconds(const QString& probeName) {
+    Samples times;
+    for (int i = 0; i < startupsPerRound; ++i)
+        times.push_back(runProbe(probeName).first);
+    return times;
+}
+
 BenchRow startupRow() {
-    std::vector<double> program;
-    std::vector<double> bare;
-    // Alternating, so a noisy moment weighs on both.
-    for (int i = 0; i < startupRuns; ++i) {
-        program.push_back(runProbe(QStringLiteral("quorvane_startup_probe")).first);
-        bare.push_back(runProbe(QStringLiteral("quorvane_bare_startup_probe")).first);
-    }
-    return ratioRow(QStringLiteral("start-up to first paint (process)"), median(program),
-                    median(bare), QStringLiteral("ms"), startupBudget);
+    const PairedRounds rounds = runPairedRounds(
+        [] { return startupMilliseconds(QStringLiteral("quorvane_startup_probe")); },
+        [] { return startupMilliseconds(QStringLiteral("quorvane_bare_startup_probe")); });
+    return pairedRow(QStringLiteral("start-up to first paint (process)"), rounds, median,
+                     QStringLiteral("ms"), startupBudget);
 }
 
 BenchRow memoryRow() {

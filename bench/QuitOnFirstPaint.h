@@ -4,19 +4,23 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 
 // Ends the program once its first window has painted. Watching the whole application catches a
 // paint that happens inside show(), before the event loop runs; the quit waits for the loop.
+// Timers never fire: a start-up paints long before any of its timers is due, but under an
+// instruction counter everything runs many times slower, and a timer's work would be counted as
+// start-up.
 class QuitOnFirstPaint : public QObject {
 public:
     QuitOnFirstPaint() { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            return true;
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

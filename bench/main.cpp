@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every benchmark beside its baseline, measured in the same run, and whether each budget
 // holds. Runs on the offscreen platform, caret blink off, so only the program's own work counts.
-// Arguments name the sections to run (engine, keystroke, fill, process, flood); none runs all.
+// Arguments name the sections to run (engine, keystroke, fill, process, flood); none runs all of
+// these. The instruction counts run under valgrind, only when named (instructions).
 #include "EngineBench.h"
 #include "FillBench.h"
 #include "FloodBench.h"
+#include "InstructionBench.h"
 #include "KeystrokeBench.h"
 #include "ProcessBench.h"
 
@@ -18,21 +20,27 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);
 
-    const QList<std::pair<QString, std::function<QList<BenchRow>()>>> sections{
+    struct Section {
+        QString name;
+        std::function<QList<BenchRow>()> run;
+        bool onlyWhenNamed = false;
+    };
+    const QList<Section> sections{
         {QStringLiteral("engine"), runEngineBench},
         {QStringLiteral("keystroke"), runKeystrokeBench},
         {QStringLiteral("fill"), runFillBench},
         {QStringLiteral("process"), runProcessBench},
         {QStringLiteral("flood"), [] { return QList<BenchRow>{runFloodBench()}; }},
+        {QStringLiteral("instructions"), runInstructionBench, true},
     };
     const QStringList chosen = QApplication::arguments().mid(1);
 
     printHeader();
     int overBudget = 0;
-    for (const auto& [name, run] : sections) {
-        if (!chosen.isEmpty() && !chosen.contains(name))
+    for (const Section& section : sections) {
+        if (chosen.isEmpty() ? section.onlyWhenNamed : !chosen.contains(section.name))
             continue;
-        for (const BenchRow& row : run()) {
+        for (const BenchRow& row : section.run()) {
             printRow(row);
             overBudget += row.withinBudget ? 0 : 1;
         }

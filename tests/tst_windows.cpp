@@ -27,6 +27,21 @@ QStringList itemTexts(QAccessibleInterface* list) {
     return texts;
 }
 
+// The names of the widgets painted since it was made, each once.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !names.contains(watched->objectName()))
+            names.append(watched->objectName());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -280,6 +295,24 @@ private slots:
         }
         QCOMPARE(p.control(window, "lstSource")->height(), outer.height() - 852 / 12);
         QCOMPARE(p.control(window, "cmdExit")->y(), outer.height() - 900 / 12);
+    }
+
+    // A digit repaints the input box alone: a caption or a list repainted with it would be paid
+    // for at every key typed.
+    void aDigitRepaintsTheInputBoxAlone() {
+        ProgramUnderTest& p = *program_;
+        p.startToMainWindow();
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QVERIFY(QTest::qWaitForWindowExposed(p.testWindow()));
+        PaintRecorder painted;
+        QTest::keyClick(p.input(), Qt::Key_1);
+        QTRY_VERIFY(painted.names.contains("txtInput"));
+        painted.names.clear();
+        QTest::keyClick(p.input(), Qt::Key_2);
+        QTRY_VERIFY(painted.names.contains("txtInput"));
+        // The window itself paints the background the box's rounded corners let through.
+        painted.names.removeOne("frmMain");
+        QCOMPARE(painted.names, QStringList{"txtInput"});
     }
 
     void keypadKeysWorkAsAKeypadUserExpects() {

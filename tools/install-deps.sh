@@ -3,7 +3,8 @@
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
-# lintian, which checks the package the package preset builds.
+# lintian, which checks the package the package preset builds; with "bench", also valgrind, whose
+# callgrind counts the instructions for the benchmarks.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
 case "${1:-}" in
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     package) packages+=(lintian) ;;
+    bench) packages+=(valgrind) ;;
 esac
 
 missing=()

@@ -222,6 +222,9 @@ void TestWindow::applyResizeRule() {
     place(cmdExit_, layout.cmdExit);
     place(txtInput_, layout.txtInput);
     place(lblUser_, layout.lblUser);
+    // The caption's last pixel row, blank, lies on the input box's top edge: masked off, so the
+    // caption is not repainted with the box at every key typed.
+    lblUser_->setMask(QRegion(0, 0, lblUser_->width(), txtInput_->y() - lblUser_->y()));
 }
 
 void TestWindow::resizeEvent(QResizeEvent* event) {
