@@ -7,8 +7,8 @@
 namespace quorvane {
 
 void preferPlacedWindows() {
-    const bool waylandWithX11 = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                                !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool waylandWithX11 =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
     if (waylandWithX11 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 }
