@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 
-#include "CentredOnScreen.h"
 #include "DialogBorder.h"
 #include "FontFit.h"
 #include "GlobalRecord.h"
+#include "OnScreen.h"
 #include "Twips.h"
 
 #include <QCloseEvent>

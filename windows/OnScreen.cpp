@@ -28,6 +28,13 @@ bool platformPlacesWindows() {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
+void centreOnScreen(QWidget* window) {
+    const QRect centred =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->frameGeometry().size(),
+                            QGuiApplication::primaryScreen()->geometry());
+    window->move(centred.topLeft());
+}
+
 void placeClientArea(QWidget* window, QPoint topLeft) {
     window->setGeometry(QRect(topLeft, window->size()));
 }

@@ -13,6 +13,9 @@ namespace quorvane {
 // Wayland compositor does neither: it places every window itself.
 bool platformPlacesWindows();
 
+// Places a window of fixed size so that its outer frame is centred on the primary screen.
+void centreOnScreen(QWidget* window);
+
 // Places a window's client area, not its outer frame, at `topLeft`: the designs give client
 // areas, and the window manager adds its frame around them.
 void placeClientArea(QWidget* window, QPoint topLeft);

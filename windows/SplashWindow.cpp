@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SplashWindow.h"
 
-#include "CentredOnScreen.h"
 #include "DialogBorder.h"
 #include "FontFit.h"
+#include "OnScreen.h"
 #include "Twips.h"
 
 #include <QLabel>
