@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "GlobalRecord.h"
+#include "engine/GlobalRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

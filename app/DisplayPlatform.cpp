@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayPlatform.h"
+#include "app/DisplayPlatform.h"
 
 #include <QByteArray>
 #include <QtGlobal>

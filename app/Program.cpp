@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Program.h"
+#include "app/Program.h"
 
-#include "FontSubstitutions.h"
+#include "windows/FontSubstitutions.h"
 
 #include <QApplication>
 #include <QIcon>

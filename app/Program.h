@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MessageBoxDialogs.h"
-#include "QtSettingsStore.h"
-#include "SeededRandom.h"
-#include "SystemClock.h"
-#include "WindowManager.h"
+#include "engine/SeededRandom.h"
+#include "engine/SystemClock.h"
+#include "settings/QtSettingsStore.h"
+#include "windows/MessageBoxDialogs.h"
+#include "windows/WindowManager.h"
 
 namespace quorvane {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "WindowManager.h"
-#include "fakes/MemorySettings.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/SteppedClock.h"
+#include "tests/fakes/MemorySettings.h"
+#include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/SteppedClock.h"
+#include "windows/WindowManager.h"
 
-#include "SeededRandom.h"
-#include "SourceList.h"
+#include "engine/SeededRandom.h"
+#include "engine/SourceList.h"
 
-#include "EntryList.h"
+#include "windows/EntryList.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

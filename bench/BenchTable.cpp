@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BenchTable.h"
+#include "bench/BenchTable.h"
 
 #include <cstdio>
 

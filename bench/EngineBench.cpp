@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EngineBench.h"
+#include "bench/EngineBench.h"
 
-#include "EntryScorer.h"
-#include "GlobalRecord.h"
-#include "PairedRounds.h"
-#include "SeededRandom.h"
-#include "SourceList.h"
-#include "Statistics.h"
-#include "fakes/FakeWindows.h"
-#include "fakes/ScriptedDialogs.h"
+#include "bench/PairedRounds.h"
+#include "bench/Statistics.h"
+#include "engine/EntryScorer.h"
+#include "engine/GlobalRecord.h"
+#include "engine/SeededRandom.h"
+#include "engine/SourceList.h"
+#include "tests/fakes/FakeWindows.h"
+#include "tests/fakes/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FillBench.h"
+#include "bench/FillBench.h"
 
-#include "BareWindows.h"
-#include "BenchProgram.h"
-#include "PaintWatcher.h"
-#include "PairedRounds.h"
-#include "Statistics.h"
+#include "bench/BareWindows.h"
+#include "bench/BenchProgram.h"
+#include "bench/PaintWatcher.h"
+#include "bench/PairedRounds.h"
+#include "bench/Statistics.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FloodBench.h"
+#include "bench/FloodBench.h"
 
-#include "BenchProgram.h"
+#include "bench/BenchProgram.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "InstructionBench.h"
+#include "bench/InstructionBench.h"
 
-#include "BenchProbes.h"
+#include "bench/BenchProbes.h"
 
 #include <QFile>
 #include <QMap>

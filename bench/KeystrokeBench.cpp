@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeystrokeBench.h"
+#include "bench/KeystrokeBench.h"
 
-#include "KeystrokeSubject.h"
-#include "PairedRounds.h"
-#include "Statistics.h"
-#include "fakes/RecordingBridge.h"
+#include "bench/KeystrokeSubject.h"
+#include "bench/PairedRounds.h"
+#include "bench/Statistics.h"
+#include "tests/fakes/RecordingBridge.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeystrokeSubject.h"
+#include "bench/KeystrokeSubject.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

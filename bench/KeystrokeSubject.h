@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BareWindows.h"
-#include "BenchProgram.h"
-#include "PaintWatcher.h"
+#include "bench/BareWindows.h"
+#include "bench/BenchProgram.h"
+#include "bench/PaintWatcher.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PairedRounds.h"
+#include "bench/PairedRounds.h"
 
-#include "Statistics.h"
+#include "bench/Statistics.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProcessBench.h"
+#include "bench/ProcessBench.h"
 
-#include "BenchProbes.h"
-#include "PairedRounds.h"
-#include "Statistics.h"
+#include "bench/BenchProbes.h"
+#include "bench/PairedRounds.h"
+#include "bench/Statistics.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

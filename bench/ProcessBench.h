@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BenchTable.h"
+#include "bench/BenchTable.h"
 
 #include <QList>
 

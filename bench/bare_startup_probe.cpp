@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt program that shows what the program's first window shows, the wordmark and a red
 // byline on black under the same window icon, ending once it has painted.
-#include "QuitOnFirstPaint.h"
+#include "bench/QuitOnFirstPaint.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 // counter can count what one key costs. Only the measured key ("digit" or "enter") goes through
 // countedKey(), whose calls the counter is told to count; the warm-up keys before do not.
 //   quorvane_key_probe program|bare digit|enter ENTRIES KEYS
-#include "KeystrokeSubject.h"
+#include "bench/KeystrokeSubject.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 // X keys, a screen reader listening): `program N` is the program's own test window with N
 // source entries, `bare N` the bare-Qt window doing the same edit. Prints the window's id once
 // it is shown, then runs until ended.
-#include "BareWindows.h"
-#include "BenchProgram.h"
+#include "bench/BareWindows.h"
+#include "bench/BenchProgram.h"
 
 #include <QApplication>
 

@@ -3,12 +3,12 @@
 // holds. Runs on the offscreen platform, caret blink off, so only the program's own work counts.
 // Arguments name the sections to run (engine, keystroke, fill, process, flood); none runs all of
 // these. The instruction counts run under valgrind, only when named (instructions).
-#include "EngineBench.h"
-#include "FillBench.h"
-#include "FloodBench.h"
-#include "InstructionBench.h"
-#include "KeystrokeBench.h"
-#include "ProcessBench.h"
+#include "bench/EngineBench.h"
+#include "bench/FillBench.h"
+#include "bench/FloodBench.h"
+#include "bench/InstructionBench.h"
+#include "bench/KeystrokeBench.h"
+#include "bench/ProcessBench.h"
 
 #include <QApplication>
 

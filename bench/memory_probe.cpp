@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the peak resident set, in KiB, of a process showing a 32,767-entry source list: the
 // program's test window ("program") or a bare list view with the same strings ("bare").
-#include "BareWindows.h"
-#include "BenchProgram.h"
-#include "PaintWatcher.h"
+#include "bench/BareWindows.h"
+#include "bench/BenchProgram.h"
+#include "bench/PaintWatcher.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, ending once the splash has painted.
-#include "Program.h"
-#include "QuitOnFirstPaint.h"
+#include "app/Program.h"
+#include "bench/QuitOnFirstPaint.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RuntimeError.h"
+#include "engine/RuntimeError.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryScorer.h"
+#include "engine/EntryScorer.h"
 
-#include "CheckedInteger.h"
-#include "GlobalRecord.h"
-#include "GuardedSteps.h"
-#include "NumberText.h"
-#include "TestWindowOperations.h"
+#include "engine/CheckedInteger.h"
+#include "engine/GlobalRecord.h"
+#include "engine/GuardedSteps.h"
+#include "engine/NumberText.h"
+#include "engine/TestWindowOperations.h"
 
 namespace quorvane {
 namespace {

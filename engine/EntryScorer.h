@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "KeyCodes.h"
+#include "engine/KeyCodes.h"
 
 #include <QString>
 

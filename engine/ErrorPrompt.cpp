@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorPrompt.h"
+#include "engine/ErrorPrompt.h"
 
-#include "NumberText.h"
-#include "RuntimeError.h"
-#include "UserDialogs.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
+#include "engine/UserDialogs.h"
 
 namespace quorvane {
 

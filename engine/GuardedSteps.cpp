@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GuardedSteps.h"
+#include "engine/GuardedSteps.h"
 
 namespace quorvane {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ErrorPrompt.h"
-#include "RuntimeError.h"
+#include "engine/ErrorPrompt.h"
+#include "engine/RuntimeError.h"
 
 #include <cstdint>
 #include <new>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberText.h"
+#include "engine/NumberText.h"
 
-#include "CheckedInteger.h"
+#include "engine/CheckedInteger.h"
 
 #include <array>
 #include <charconv>

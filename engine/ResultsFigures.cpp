@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ResultsFigures.h"
+#include "engine/ResultsFigures.h"
 
-#include "NumberText.h"
-#include "RuntimeError.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
 
 namespace quorvane {
 namespace {

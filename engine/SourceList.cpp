@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SourceList.h"
+#include "engine/SourceList.h"
 
-#include "CheckedInteger.h"
-#include "GlobalRecord.h"
-#include "NumberText.h"
-#include "RandomSource.h"
+#include "engine/CheckedInteger.h"
+#include "engine/GlobalRecord.h"
+#include "engine/NumberText.h"
+#include "engine/RandomSource.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SystemClock.h"
+#include "engine/SystemClock.h"
 
 #include <QTime>
 

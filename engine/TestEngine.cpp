@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestEngine.h"
+#include "engine/TestEngine.h"
 
-#include "CheckedInteger.h"
-#include "Clock.h"
-#include "GuardedSteps.h"
-#include "MainWindowOperations.h"
-#include "NumberText.h"
-#include "RandomSource.h"
-#include "ResultsFigures.h"
-#include "ResultsWindowOperations.h"
-#include "SettingsStore.h"
-#include "SourceList.h"
-#include "TestWindowOperations.h"
-#include "UserDialogs.h"
-#include "Windows.h"
+#include "engine/CheckedInteger.h"
+#include "engine/Clock.h"
+#include "engine/GuardedSteps.h"
+#include "engine/MainWindowOperations.h"
+#include "engine/NumberText.h"
+#include "engine/ProgramWindows.h"
+#include "engine/RandomSource.h"
+#include "engine/ResultsFigures.h"
+#include "engine/ResultsWindowOperations.h"
+#include "engine/SettingsStore.h"
+#include "engine/SourceList.h"
+#include "engine/TestWindowOperations.h"
+#include "engine/UserDialogs.h"
 
 #include <QScopeGuard>
 
@@ -41,7 +41,7 @@ std::int32_t roundedSeconds(double seconds) {
 
 } // namespace
 
-TestEngine::TestEngine(Windows& windows, SettingsStore& settings, UserDialogs& dialogs,
+TestEngine::TestEngine(ProgramWindows& windows, SettingsStore& settings, UserDialogs& dialogs,
                        const Clock& clock, RandomSource& random)
     : windows_(windows)
     , settings_(settings)

@@ -12,8 +12,9 @@
 //  - TestEngine (this file): the global record and the life of a test.
 //
 // The engine reaches windows, settings, dialogs, the clock and the random source only through
-// the interfaces Windows, SettingsStore, UserDialogs, Clock and RandomSource. The windows layer
-// implements them with Qt widgets and forwards its events here; tests implement them in memory.
+// the interfaces ProgramWindows, SettingsStore, UserDialogs, Clock and RandomSource. The windows
+// layer implements them with Qt widgets and forwards its events here; tests implement them in
+// memory.
 //
 // Names: the procedures and the global record keep the program's historical names (StartTest,
 // ShowResults, KeyCount, SourceTemp ...), as do the window objects (frmTovrin is MainWindow, the
@@ -23,8 +24,8 @@
 // with its source list) -> keyPress for every key in the input box -> the poll or the Results
 // button -> ShowResults (fills the results window) -> the test window is unloaded.
 
-#include "EntryScorer.h"
-#include "GlobalRecord.h"
+#include "engine/EntryScorer.h"
+#include "engine/GlobalRecord.h"
 
 #include <cstdint>
 
@@ -32,16 +33,16 @@ namespace quorvane {
 
 class Clock;
 class GuardedSteps;
+class ProgramWindows;
 class RandomSource;
 class SettingsStore;
 class TestWindowOperations;
 class UserDialogs;
-class Windows;
 
 class TestEngine {
 public:
-    TestEngine(Windows& windows, SettingsStore& settings, UserDialogs& dialogs, const Clock& clock,
-               RandomSource& random);
+    TestEngine(ProgramWindows& windows, SettingsStore& settings, UserDialogs& dialogs,
+               const Clock& clock, RandomSource& random);
 
     GlobalRecord& record() { return record_; }
 
@@ -72,7 +73,7 @@ private:
     // The loaded test window; raises WindowNotLoaded when there is none.
     TestWindowOperations& testWindow();
 
-    Windows& windows_;
+    ProgramWindows& windows_;
     SettingsStore& settings_;
     UserDialogs& dialogs_;
     const Clock& clock_;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryScorer.h"
-#include "FuzzTarget.h"
-#include "GlobalRecord.h"
-#include "Invariant.h"
-#include "NumberText.h"
-#include "RuntimeError.h"
-#include "fakes/FakeWindows.h"
-#include "fakes/ScriptedDialogs.h"
+#include "engine/EntryScorer.h"
+#include "engine/GlobalRecord.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/Invariant.h"
+#include "tests/fakes/FakeWindows.h"
+#include "tests/fakes/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <optional>

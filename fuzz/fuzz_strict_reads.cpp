@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FuzzTarget.h"
-#include "Invariant.h"
-#include "NumberText.h"
-#include "ReferenceNumbers.h"
-#include "RuntimeError.h"
-#include "fakes/RaisedError.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/Invariant.h"
+#include "fuzz/ReferenceNumbers.h"
+#include "tests/fakes/RaisedError.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes/ProgramUnderTest.h"
+#include "tests/fakes/ProgramUnderTest.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryList.h"
-#include "fakes/RecordingBridge.h"
+#include "tests/fakes/RecordingBridge.h"
+#include "windows/EntryList.h"
 
 #include <QAccessible>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryScorer.h"
-#include "GlobalRecord.h"
-#include "fakes/FakeWindows.h"
-#include "fakes/ScriptedDialogs.h"
+#include "engine/EntryScorer.h"
+#include "engine/GlobalRecord.h"
+#include "tests/fakes/FakeWindows.h"
+#include "tests/fakes/ScriptedDialogs.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorPrompt.h"
-#include "GuardedSteps.h"
-#include "RuntimeError.h"
-#include "fakes/ScriptedDialogs.h"
+#include "engine/ErrorPrompt.h"
+#include "engine/GuardedSteps.h"
+#include "engine/RuntimeError.h"
+#include "tests/fakes/ScriptedDialogs.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpViewer.h"
+#include "windows/HelpViewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberText.h"
-#include "RuntimeError.h"
-#include "fakes/RaisedError.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
+#include "tests/fakes/RaisedError.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CheckedInteger.h"
-#include "SeededRandom.h"
-#include "SystemClock.h"
-#include "fakes/RaisedError.h"
+#include "engine/CheckedInteger.h"
+#include "engine/SeededRandom.h"
+#include "engine/SystemClock.h"
+#include "tests/fakes/RaisedError.h"
 
 #include <QTest>
 

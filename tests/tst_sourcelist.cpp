@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GlobalRecord.h"
-#include "NumberText.h"
-#include "RuntimeError.h"
-#include "SeededRandom.h"
-#include "SourceList.h"
-#include "fakes/RaisedError.h"
-#include "fakes/ScriptedRandom.h"
+#include "engine/GlobalRecord.h"
+#include "engine/NumberText.h"
+#include "engine/RuntimeError.h"
+#include "engine/SeededRandom.h"
+#include "engine/SourceList.h"
+#include "tests/fakes/RaisedError.h"
+#include "tests/fakes/ScriptedRandom.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestEngine.h"
-#include "fakes/FakeWindows.h"
-#include "fakes/MemorySettings.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/ScriptedRandom.h"
-#include "fakes/SteppedClock.h"
+#include "engine/TestEngine.h"
+#include "tests/fakes/FakeWindows.h"
+#include "tests/fakes/MemorySettings.h"
+#include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/ScriptedRandom.h"
+#include "tests/fakes/SteppedClock.h"
 
 #include <QTest>
 

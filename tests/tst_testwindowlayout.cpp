@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestWindowLayout.h"
+#include "windows/TestWindowLayout.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeypadLineEdit.h"
-#include "fakes/ProgramUnderTest.h"
-#include "fakes/RecordingBridge.h"
+#include "tests/fakes/ProgramUnderTest.h"
+#include "tests/fakes/RecordingBridge.h"
+#include "windows/KeypadLineEdit.h"
 
 #include <QAccessible>
 #include <QActionGroup>

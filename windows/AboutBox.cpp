@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AboutBox.h"
+#include "windows/AboutBox.h"
 
-#include "DialogBorder.h"
-#include "FontFit.h"
-#include "GlobalRecord.h"
-#include "OnScreen.h"
-#include "Twips.h"
+#include "engine/GlobalRecord.h"
+#include "windows/DialogBorder.h"
+#include "windows/FontFit.h"
+#include "windows/OnScreen.h"
+#include "windows/Twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>

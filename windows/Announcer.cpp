@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Announcer.h"
+#include "windows/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EntryList.h"
+#include "windows/EntryList.h"
 
-#include "EntryListAccessible.h"
+#include "windows/EntryListAccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FontFit.h"
+#include "windows/FontFit.h"
 
-#include "Twips.h"
+#include "windows/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FontSubstitutions.h"
+#include "windows/FontSubstitutions.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpViewer.h"
+#include "windows/HelpViewer.h"
 
-#include "GlobalRecord.h"
+#include "engine/GlobalRecord.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

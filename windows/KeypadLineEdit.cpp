@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "KeypadLineEdit.h"
+#include "windows/KeypadLineEdit.h"
 
-#include "KeyCodes.h"
+#include "engine/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <QToolTip>

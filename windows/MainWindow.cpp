@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindow.h"
+#include "windows/MainWindow.h"
 
-#include "CommandButton.h"
-#include "FontFit.h"
-#include "LabelledField.h"
-#include "NumberText.h"
-#include "OnScreen.h"
-#include "TestEngine.h"
-#include "Twips.h"
+#include "engine/NumberText.h"
+#include "engine/TestEngine.h"
+#include "windows/CommandButton.h"
+#include "windows/FontFit.h"
+#include "windows/LabelledField.h"
+#include "windows/OnScreen.h"
+#include "windows/Twips.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MainWindowOperations.h"
+#include "engine/MainWindowOperations.h"
 
 #include <QMainWindow>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageBoxDialogs.h"
+#include "windows/MessageBoxDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ResultsWindow.h"
+#include "windows/ResultsWindow.h"
 
-#include "CommandButton.h"
-#include "FontFit.h"
-#include "GlobalRecord.h"
-#include "LabelledField.h"
-#include "OnScreen.h"
-#include "TitleOnlyDecorations.h"
-#include "Twips.h"
+#include "engine/GlobalRecord.h"
+#include "windows/CommandButton.h"
+#include "windows/FontFit.h"
+#include "windows/LabelledField.h"
+#include "windows/OnScreen.h"
+#include "windows/TitleOnlyDecorations.h"
+#include "windows/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SplashWindow.h"
+#include "windows/SplashWindow.h"
 
-#include "DialogBorder.h"
-#include "FontFit.h"
-#include "OnScreen.h"
-#include "Twips.h"
+#include "windows/DialogBorder.h"
+#include "windows/FontFit.h"
+#include "windows/OnScreen.h"
+#include "windows/Twips.h"
 
 #include <QLabel>
 #include <QPixmap>

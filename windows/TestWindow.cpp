@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestWindow.h"
+#include "windows/TestWindow.h"
 
-#include "Announcer.h"
-#include "CommandButton.h"
-#include "EntryList.h"
-#include "FontFit.h"
-#include "KeypadLineEdit.h"
-#include "LabelledField.h"
-#include "OnScreen.h"
-#include "RuntimeError.h"
-#include "SavedCoordinate.h"
-#include "TestEngine.h"
-#include "TestWindowLayout.h"
-#include "TitleOnlyDecorations.h"
-#include "Twips.h"
+#include "engine/RuntimeError.h"
+#include "engine/TestEngine.h"
+#include "windows/Announcer.h"
+#include "windows/CommandButton.h"
+#include "windows/EntryList.h"
+#include "windows/FontFit.h"
+#include "windows/KeypadLineEdit.h"
+#include "windows/LabelledField.h"
+#include "windows/OnScreen.h"
+#include "windows/SavedCoordinate.h"
+#include "windows/TestWindowLayout.h"
+#include "windows/TitleOnlyDecorations.h"
+#include "windows/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TestWindowOperations.h"
-#include "Twips.h"
+#include "engine/TestWindowOperations.h"
+#include "windows/Twips.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TitleOnlyDecorations.h"
+#include "windows/TitleOnlyDecorations.h"
 
 #include <QGuiApplication>
 #include <QString>

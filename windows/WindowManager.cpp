@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowManager.h"
+#include "windows/WindowManager.h"
 
-#include "OnScreen.h"
-#include "UserDialogs.h"
+#include "engine/UserDialogs.h"
+#include "windows/OnScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

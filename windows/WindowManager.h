@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AboutBox.h"
-#include "FreshWindowClickGuard.h"
-#include "HelpViewer.h"
-#include "MainWindow.h"
-#include "ResultsWindow.h"
-#include "SplashWindow.h"
-#include "TestEngine.h"
-#include "TestWindow.h"
-#include "Windows.h"
+#include "engine/ProgramWindows.h"
+#include "engine/TestEngine.h"
+#include "windows/AboutBox.h"
+#include "windows/FreshWindowClickGuard.h"
+#include "windows/HelpViewer.h"
+#include "windows/MainWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/TestWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace quorvane {
 // Creates, shows and destroys the five windows and the help viewer, holds the engine, and wires
 // the windows' events to it. Windows change, the program keeps running: it ends only through an
 // Exit command or the main window's close box, by emitting programEnded.
-class WindowManager final : public QObject, public Windows {
+class WindowManager final : public QObject, public ProgramWindows {
     Q_OBJECT
 
 public:

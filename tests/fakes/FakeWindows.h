@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MainWindowOperations.h"
-#include "ResultsWindowOperations.h"
-#include "RuntimeError.h"
-#include "TestWindowOperations.h"
-#include "Windows.h"
+#include "engine/MainWindowOperations.h"
+#include "engine/ProgramWindows.h"
+#include "engine/ResultsWindowOperations.h"
+#include "engine/RuntimeError.h"
+#include "engine/TestWindowOperations.h"
 
 #include <QMap>
 #include <QStringList>
@@ -83,7 +83,7 @@ public:
     QMap<quorvane::ResultBox, QString> figures;
 };
 
-class FakeWindows final : public quorvane::Windows, public quorvane::MainWindowOperations {
+class FakeWindows final : public quorvane::ProgramWindows, public quorvane::MainWindowOperations {
 public:
     // The main window's fields, as the design starts them.
     QString minText = QStringLiteral("0");

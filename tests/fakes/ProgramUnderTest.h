@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "EntryList.h"
-#include "FontSubstitutions.h"
-#include "QtSettingsStore.h"
-#include "SeededRandom.h"
-#include "WindowManager.h"
-#include "fakes/ScriptedDialogs.h"
-#include "fakes/SteppedClock.h"
+#include "engine/SeededRandom.h"
+#include "settings/QtSettingsStore.h"
+#include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/SteppedClock.h"
+#include "windows/EntryList.h"
+#include "windows/FontSubstitutions.h"
+#include "windows/WindowManager.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Clock.h"
+#include "engine/Clock.h"
 
 // A clock the test sets by hand; it can also move on by a fixed step at every reading, as a real
 // clock moves between the readings of one start.

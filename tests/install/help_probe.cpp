@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the help file the program would open when run from this executable's folder, so a test
 // can put this beside an installed program and see what the program would find there.
-#include "HelpViewer.h"
+#include "windows/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -11,9 +11,9 @@ enum class MousePointer { Default = 0, Busy = 11 };
 
 // The windows and the screen as the engine sees them; the windows layer implements this, and
 // the tests an in-memory fake.
-class Windows {
+class ProgramWindows {
 public:
-    virtual ~Windows() = default;
+    virtual ~ProgramWindows() = default;
 
     virtual MainWindowOperations& mainWindow() = 0;
     // Creates a fresh, hidden test window with its poll enabled.
