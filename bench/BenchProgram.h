@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/SeededRandom.h"
+#include "engine/SourceList.h"
 #include "tests/fakes/MemorySettings.h"
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/SteppedClock.h"
 #include "windows/WindowManager.h"
-
-#include "engine/SeededRandom.h"
-#include "engine/SourceList.h"
-
-#include "windows/EntryList.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -50,15 +47,7 @@ public:
     }
     quorvane::TestWindow& testWindow() { return *windows_.testWindow(); }
     QLineEdit* input() { return testWindow().findChild<QLineEdit*>(QStringLiteral("txtInput")); }
-    quorvane::EntryList* sourceList() {
-        return testWindow().findChild<quorvane::EntryList*>(QStringLiteral("lstSource"));
-    }
-    QStringList sourceEntries() {
-        QStringList entries;
-        for (qsizetype row = 0; row < sourceList()->count(); ++row)
-            entries.append(sourceList()->at(row));
-        return entries;
-    }
+    quorvane::TestLists& lists() { return engine().lists(); }
 
 private:
     MemorySettings settings_;

@@ -3,12 +3,14 @@
 
 #include "bench/PairedRounds.h"
 #include "bench/Statistics.h"
+#include "engine/EntryListModel.h"
 #include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
 #include "engine/SeededRandom.h"
 #include "engine/SourceList.h"
 #include "tests/fakes/FakeWindows.h"
 #include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/TypeKey.h"
 
 #include <QElapsedTimer>
 
@@ -39,18 +41,15 @@ Samples scoringMilliseconds(int entries) {
     return milliseconds([entries] {
         GlobalRecord record;
         FakeTestWindow window;
+        TestLists lists;
         ScriptedDialogs dialogs;
-        EntryScorer scorer;
+        EntryScorer scorer(record, window, lists, dialogs);
+        QStringList sources;
         for (int i = 0; i < entries; ++i)
-            window.source.append(QString::number(10000 + i % 90000));
+            sources.append(QString::number(10000 + i % 90000));
+        lists.source.replace(sources);
         for (int i = 0; i < entries; ++i) {
-            for (const QChar digit : QString::number(10000 + (i * 7) % 90000)) {
-                auto code = static_cast<std::int16_t>(digit.unicode());
-                scorer.keyPress(code, record, window, dialogs);
-                window.input.append(digit);
-            }
-            std::int16_t enter = key::Enter;
-            scorer.keyPress(enter, record, window, dialogs);
+            typeKeys(scorer, window.input, QString::number(10000 + (i * 7) % 90000) + u'\r');
             // Fresh counters for every entry: a whole list's keystrokes would overflow them,
             // and the benchmark would time the error prompt instead of the scoring.
             record = GlobalRecord();

@@ -34,7 +34,7 @@ double programMilliseconds(BenchProgram& program, const QStringList& entries) {
     PaintWatcher sourceList(isSourceListViewport);
     QElapsedTimer timer;
     timer.start();
-    window.appendSources(entries);
+    program.lists().source.replace(entries);
     window.show();
     window.setSourceFontSize(program.record().FontSize);
     sourceList.waitForPaint();

@@ -30,7 +30,7 @@ BenchRow runFloodBench() {
 
     const int keysSent = entriesTyped * static_cast<int>(typedNumber.size());
     const int keysCounted = program.record().KeyCount;
-    const auto listed = program.testWindow().outputCount();
+    const auto listed = program.lists().output.count();
     return {QStringLiteral("flood: 20000 keys in one burst"),
             QStringLiteral("%1 keys, %2 listed").arg(keysCounted).arg(listed),
             QStringLiteral("%1 keys, %2 listed").arg(keysSent).arg(entriesTyped),

@@ -78,7 +78,7 @@ void KeystrokeSubject::settle() {
 
 ProgramKeystrokes::ProgramKeystrokes(int entries)
     : keys_(startedPractice(program_, entries),
-            [this] { program_.sourceList()->append(refillEntry); }) {}
+            [this] { program_.lists().source.append(refillEntry); }) {}
 
 BareKeystrokes::BareKeystrokes(int entries)
     : window_(QStringList(entries, refillEntry))

@@ -2,6 +2,7 @@
 #include "engine/EntryScorer.h"
 
 #include "engine/CheckedInteger.h"
+#include "engine/EntryListModel.h"
 #include "engine/GlobalRecord.h"
 #include "engine/GuardedSteps.h"
 #include "engine/NumberText.h"
@@ -19,59 +20,18 @@ bool isCountedKey(std::int16_t keyAscii) {
            keyAscii == key::Backspace || keyAscii == key::MinusSign || keyAscii == key::FullStop;
 }
 
-// An empty source list reads as the empty text, so typing past its end scores every character
-// as an error rather than failing.
-QString topSource(const TestWindowOperations& window) {
-    return window.sourceCount() > 0 ? window.sourceAt(0) : QString();
-}
-
-// Runs the scoring of an Enter; returns false when the box was empty and the key is done with.
-bool scoreEntry(EntryScorer& vars, GlobalRecord& record, TestWindowOperations& window,
-                GuardedSteps& guard) {
-    if (guard.test([&] { return window.inputText().isEmpty(); }))
-        return false;
-    guard.step([&] { addToCounter(record.NumCount, 1); });
-    guard.step([&] { vars.SourceTemp = topSource(window); });
-    guard.step([&] { vars.InputTemp = window.inputText(); });
-    if (guard.test([&] { return vars.InputTemp != vars.SourceTemp; })) {
-        guard.step([&] { addToCounter(record.NumErrors, 1); });
-        const qsizetype inputLength = vars.InputTemp.size();
-        const qsizetype sourceLength = vars.SourceTemp.size();
-        if (guard.test([&] { return inputLength < sourceLength; })) {
-            guard.step([&] { vars.StrLen = narrowChecked<std::int16_t>(inputLength); });
-            guard.step([&] { addToCounter(record.KeyErrors, sourceLength - inputLength); });
-        } else if (guard.test([&] { return sourceLength < inputLength; })) {
-            guard.step([&] { vars.StrLen = narrowChecked<std::int16_t>(sourceLength); });
-            guard.step([&] { addToCounter(record.KeyErrors, inputLength - sourceLength); });
-        } else {
-            guard.step([&] { vars.StrLen = narrowChecked<std::int16_t>(sourceLength); });
-        }
-        const std::int16_t rounds = vars.StrLen;
-        for (int round = 1; round <= rounds; ++round) {
-            vars.Counter = static_cast<std::int16_t>(round);
-            if (guard.test([&] { return vars.InputTemp.left(1) != vars.SourceTemp.left(1); }))
-                guard.step([&] { addToCounter(record.KeyErrors, 1); });
-            guard.step([&] { vars.SourceTemp.remove(0, 1); });
-            guard.step([&] { vars.InputTemp.remove(0, 1); });
-        }
-    }
-    guard.step([&] {
-        if (window.sourceCount() > 0)
-            window.removeSource(0);
-    });
-    guard.step([&] {
-        window.appendOutput(numbers::plainText(numbers::leadingValue(window.inputText())));
-    });
-    guard.step([&] { window.clearInput(); });
-    return true;
-}
-
 } // namespace
 
-void EntryScorer::keyPress(std::int16_t& keyAscii, GlobalRecord& record,
-                           TestWindowOperations& window, UserDialogs& dialogs) {
-    GuardedSteps guard(dialogs, &Response);
-    if (keyAscii == key::Enter && !scoreEntry(*this, record, window, guard)) {
+EntryScorer::EntryScorer(GlobalRecord& record, TestWindowOperations& window, TestLists& lists,
+                         UserDialogs& dialogs)
+    : record_(record)
+    , window_(window)
+    , lists_(lists)
+    , dialogs_(dialogs) {}
+
+void EntryScorer::keyPress(std::int16_t& keyAscii) {
+    GuardedSteps guard(dialogs_, &Response);
+    if (keyAscii == key::Enter && !scoreEntry(guard)) {
         keyAscii = key::Cancelled;
         return;
     }
@@ -79,7 +39,47 @@ void EntryScorer::keyPress(std::int16_t& keyAscii, GlobalRecord& record,
         keyAscii = key::Cancelled;
         return;
     }
-    guard.step([&] { addToCounter(record.KeyCount, 1); });
+    guard.step([&] { addToCounter(record_.KeyCount, 1); });
+}
+
+// The box is read once: nothing can type into it while Enter is scored. An empty source list
+// reads as the empty text, so typing past its end scores every character as an error.
+bool EntryScorer::scoreEntry(GuardedSteps& guard) {
+    const QString typed = window_.inputText();
+    if (guard.test([&] { return typed.isEmpty(); }))
+        return false;
+    guard.step([&] { addToCounter(record_.NumCount, 1); });
+    guard.step([&] { SourceTemp = lists_.source.top(); });
+    guard.step([&] { InputTemp = typed; });
+    if (guard.test([&] { return InputTemp != SourceTemp; }))
+        compareByPosition(guard);
+    guard.step([&] { lists_.source.removeTop(); });
+    guard.step([&] { lists_.output.append(numbers::plainText(numbers::leadingValue(typed))); });
+    guard.step([&] { window_.clearInput(); });
+    return true;
+}
+
+void EntryScorer::compareByPosition(GuardedSteps& guard) {
+    guard.step([&] { addToCounter(record_.NumErrors, 1); });
+    const qsizetype inputLength = InputTemp.size();
+    const qsizetype sourceLength = SourceTemp.size();
+    if (guard.test([&] { return inputLength < sourceLength; })) {
+        guard.step([&] { StrLen = narrowChecked<std::int16_t>(inputLength); });
+        guard.step([&] { addToCounter(record_.KeyErrors, sourceLength - inputLength); });
+    } else if (guard.test([&] { return sourceLength < inputLength; })) {
+        guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
+        guard.step([&] { addToCounter(record_.KeyErrors, inputLength - sourceLength); });
+    } else {
+        guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
+    }
+    const std::int16_t rounds = StrLen;
+    for (int round = 1; round <= rounds; ++round) {
+        Counter = static_cast<std::int16_t>(round);
+        if (guard.test([&] { return InputTemp.left(1) != SourceTemp.left(1); }))
+            guard.step([&] { addToCounter(record_.KeyErrors, 1); });
+        guard.step([&] { SourceTemp.remove(0, 1); });
+        guard.step([&] { InputTemp.remove(0, 1); });
+    }
 }
 
 } // namespace quorvane

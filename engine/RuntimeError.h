@@ -8,7 +8,6 @@ namespace quorvane {
 // Every run-time error number the program raises; the error prompt shows them to the user,
 // so they are kept together here and never reused for something else.
 enum class ErrorNumber : int {
-    ListOperationFailed = 5,
     Overflow = 6,
     OutOfMemory = 7,
     DivisionByZero = 11,

@@ -150,16 +150,16 @@ void TestEngine::endTest() {
 }
 
 void TestEngine::keyPress(std::int16_t& keyAscii) {
-    if (testWindow_ == nullptr)
+    if (!scorer_)
         return;
     const auto running = countedWhileRunning(proceduresRunning_);
-    scorer_.keyPress(keyAscii, record_, *testWindow_, dialogs_);
+    scorer_->keyPress(keyAscii);
 }
 
 void TestEngine::ShowResults() {
     const auto running = countedWhileRunning(proceduresRunning_);
     GuardedSteps guard(dialogs_);
-    if (guard.test([&] { return testWindow().outputCount() == 0; })) {
+    if (guard.test([&] { return lists_.output.isEmpty(); })) {
         guard.step([&] { unloadTestWindow(); });
         guard.step([&] {
             dialogs_.tell(QStringLiteral("No numbers entered.  Please try again."), productName());
@@ -202,15 +202,18 @@ void TestEngine::loadTestWindow() {
     // A retried load starts again from a fresh window.
     unloadTestWindow();
     testWindow_ = &windows_.loadTestWindow();
-    scorer_ = EntryScorer();
-    testWindow_->appendSources(generateSourceNumbers(record_, random_, clock_.now()));
+    scorer_.emplace(record_, *testWindow_, lists_, dialogs_);
+    lists_.source.replace(generateSourceNumbers(record_, random_, clock_.now()));
 }
 
 void TestEngine::unloadTestWindow() {
     if (testWindow_ == nullptr)
         return;
+    scorer_.reset();
     testWindow_ = nullptr;
     windows_.unloadTestWindow();
+    lists_.source.clear();
+    lists_.output.clear();
 }
 
 TestWindowOperations& TestEngine::testWindow() {

@@ -8,7 +8,8 @@
 //    raises on overflow), NumberText (number reading, plain text, patterns), Clock, RandomSource;
 //  - guarded steps: GuardedSteps runs each statement of StartTest, the key handler and
 //    ShowResults, asking the user through ErrorPrompt whether to retry a step that failed;
-//  - test logic: SourceList (the numbers to type), EntryScorer (the key handler), ResultsFigures;
+//  - test logic: SourceList (the numbers to type), EntryListModel (the lists' data), EntryScorer
+//    (the key handler), ResultsFigures;
 //  - TestEngine (this file): the global record and the life of a test.
 //
 // The engine reaches windows, settings, dialogs, the clock and the random source only through
@@ -21,13 +22,16 @@
 // set-up window; frmMain is TestWindow; frmResult is ResultsWindow).
 //
 // Data flow: a mode button -> StartTest (reads the main window's fields, loads the test window
-// with its source list) -> keyPress for every key in the input box -> the poll or the Results
-// button -> ShowResults (fills the results window) -> the test window is unloaded.
+// and fills the source list) -> keyPress for every key in the input box -> the poll or the
+// Results button -> ShowResults (fills the results window) -> the test window is unloaded. The
+// two lists' data (TestLists) is the engine's; the test window shows it and follows its changes.
 
+#include "engine/EntryListModel.h"
 #include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace quorvane {
 
@@ -45,6 +49,8 @@ public:
                const Clock& clock, RandomSource& random);
 
     GlobalRecord& record() { return record_; }
+    // The data of the loaded test window's lists; empty while no test window is loaded.
+    TestLists& lists() { return lists_; }
 
     // The three mode buttons of the main window.
     void startOneMinuteTest();
@@ -81,7 +87,9 @@ private:
 
     GlobalRecord record_;
     TestWindowOperations* testWindow_ = nullptr;
-    EntryScorer scorer_;
+    TestLists lists_;
+    // The loaded test window's key handler.
+    std::optional<EntryScorer> scorer_;
     // StartTest, the key handler and ShowResults may wait in a modal prompt, whose event loop
     // delivers poll ticks; while one of them runs the poll stands still so a test never ends
     // halfway through a start, nor twice.

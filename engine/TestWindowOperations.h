@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
 namespace quorvane {
 
-// What the engine needs from the test window, frmMain. Geometry is the outer frame in twips.
+// What the engine needs from the test window, frmMain. Geometry is the outer frame in twips. The
+// lists' data is the engine's own (TestLists); the window shows it.
 class TestWindowOperations {
 public:
     virtual ~TestWindowOperations() = default;
@@ -29,17 +29,6 @@ public:
     virtual void focusInput() = 0;
     // The 500 ms deadline poll, tmrMain; enabled when the window is loaded.
     virtual void setPollEnabled(bool enabled) = 0;
-
-    // lstSource, entry 0 at the top. Reading or removing an index past the end raises
-    // ListOperationFailed.
-    virtual void appendSources(const QStringList& entries) = 0;
-    virtual qsizetype sourceCount() const = 0;
-    virtual QString sourceAt(qsizetype index) const = 0;
-    virtual void removeSource(qsizetype index) = 0;
-
-    // lstOutput.
-    virtual void appendOutput(const QString& entry) = 0;
-    virtual qsizetype outputCount() const = 0;
 
     // txtInput.
     virtual QString inputText() const = 0;

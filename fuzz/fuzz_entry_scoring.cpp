@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/EntryListModel.h"
 #include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
 #include "engine/NumberText.h"
@@ -7,6 +8,7 @@
 #include "fuzz/Invariant.h"
 #include "tests/fakes/FakeWindows.h"
 #include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/TypeKey.h"
 
 #include <algorithm>
 #include <optional>
@@ -58,15 +60,16 @@ std::optional<QString> listedValueOf(const QString& typed) {
 struct Scoring {
     GlobalRecord record;
     FakeTestWindow window;
+    TestLists lists;
     ScriptedDialogs dialogs;
-    EntryScorer scorer;
+    EntryScorer scorer{record, window, lists, dialogs};
 };
 
 void checkNothingScored(const Scoring& after) {
     const GlobalRecord& record = after.record;
     require(record.NumCount == 0 && record.NumErrors == 0 && record.KeyErrors == 0,
             "Enter on an empty box counts nothing");
-    require(after.window.source.size() == 1 && after.window.output.isEmpty(),
+    require(after.lists.source.count() == 1 && after.lists.output.isEmpty(),
             "Enter on an empty box leaves the lists alone");
     require(after.dialogs.questions.isEmpty(), "Enter on an empty box asks nothing");
 }
@@ -77,10 +80,10 @@ void checkScored(const Entry& entry, const Scoring& after) {
     require(record.NumErrors == (entry.typed != entry.source ? 1 : 0),
             "a number error exactly when the texts differ");
     require(record.KeyErrors == keyErrorsOf(entry), "key errors by position from the left");
-    require(after.window.source.isEmpty(), "the scored source leaves the list");
+    require(after.lists.source.isEmpty(), "the scored source leaves the list");
     require(after.window.input.isEmpty(), "the box is cleared");
     const std::optional<QString> listed = listedValueOf(entry.typed);
-    require(after.window.output == (listed ? QStringList{*listed} : QStringList{}),
+    require(after.lists.output.entries() == (listed ? QStringList{*listed} : QStringList{}),
             "the output list gains the typed value in plain text");
     require(after.dialogs.questions.size() == (listed ? 0 : 1),
             "the only prompt is for a value that cannot be printed");
@@ -93,11 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Entry entry = entryOf(textOf(data, size));
     Scoring scoring;
-    scoring.window.source = {entry.source};
+    scoring.lists.source.replace({entry.source});
     scoring.window.input = entry.typed;
-    std::int16_t code = key::Enter;
-    scoring.scorer.keyPress(code, scoring.record, scoring.window, scoring.dialogs);
-    require(code == key::Cancelled, "Enter never reaches the box");
+    typeKey(scoring.scorer, scoring.window.input, QChar(key::Enter));
+    require(scoring.window.input.isEmpty(), "Enter never reaches the box, which it clears");
     require(scoring.record.KeyCount == 0, "Enter is not a counted keystroke");
     if (entry.typed.isEmpty())
         checkNothingScored(scoring);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/EntryListModel.h"
 #include "tests/fakes/RecordingBridge.h"
 #include "windows/EntryList.h"
 
@@ -27,6 +28,17 @@ QImage onScreen(EntryList& list) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return QGuiApplication::primaryScreen()->grabWindow(list.winId()).toImage();
 }
+
+// A list box with a model of its own, as the test window's lists show the engine's.
+struct OwnModel {
+    EntryListModel model;
+};
+class ModelledList : private OwnModel, public EntryList {
+public:
+    ModelledList()
+        : EntryList(OwnModel::model) {}
+    using OwnModel::model;
+};
 
 QAccessibleInterface* accessibleList(EntryList& list) {
     return QAccessible::queryAccessibleInterface(&list);
@@ -59,19 +71,19 @@ private slots:
         QFETCH(int, removeFromTop);
         QFETCH(int, append);
         QFETCH(int, scrollTo);
-        EntryList changed;
+        ModelledList changed;
         changed.resize(150, 200);
-        changed.appendEntries(numbered(1, 40));
+        changed.model.replace(numbered(1, 40));
         changed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&changed));
         QScrollBar* scroll = changed.verticalScrollBar();
         scroll->setValue(scrollTo < 0 ? scroll->maximum() : scrollTo);
         for (int i = 0; i < removeFromTop; ++i) {
-            changed.removeAt(0);
+            changed.model.removeTop();
             QCoreApplication::processEvents();
         }
         for (int i = 0; i < append; ++i) {
-            changed.append(QString::number(100 + i));
+            changed.model.append(QString::number(100 + i));
             QCoreApplication::processEvents();
         }
         QStringList expected = numbered(removeFromTop + 1, 40);
@@ -84,9 +96,9 @@ private slots:
         if (scrollTo > 0)
             QCOMPARE(first, qsizetype(scrollTo - removeFromTop));
 
-        EntryList fresh;
+        ModelledList fresh;
         fresh.resize(150, 200);
-        fresh.appendEntries(expected);
+        fresh.model.replace(expected);
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -97,9 +109,9 @@ private slots:
     }
 
     void clickEmpties() {
-        EntryList list;
-        list.appendEntries(numbered(1, 3));
-        connect(&list, &EntryList::clicked, &list, &EntryList::clear);
+        ModelledList list;
+        list.model.replace(numbered(1, 3));
+        connect(&list, &EntryList::clicked, &list.model, &EntryListModel::clear);
         list.show();
         QTest::mouseClick(list.viewport(), Qt::LeftButton);
         QCOMPARE(list.count(), 0);
@@ -110,23 +122,20 @@ private slots:
     void itemsFollowEveryChange_data() {
         QTest::addColumn<int>("filled");
         QTest::addColumn<int>("removeFromTop");
-        QTest::addColumn<int>("removeAtRow");
         QTest::addColumn<int>("append");
-        QTest::newRow("empty") << 0 << 0 << -1 << 0;
-        QTest::newRow("one entry") << 1 << 0 << -1 << 0;
-        QTest::newRow("the last entry taken") << 1 << 1 << -1 << 0;
-        QTest::newRow("one appended to an empty list") << 0 << 0 << -1 << 1;
-        QTest::newRow("top entries taken, others appended") << 10 << 3 << -1 << 4;
-        QTest::newRow("an entry from the middle") << 10 << 0 << 4 << 0;
-        QTest::newRow("the longest list, as a test runs") << 32767 << 2 << -1 << 2;
+        QTest::newRow("empty") << 0 << 0 << 0;
+        QTest::newRow("one entry") << 1 << 0 << 0;
+        QTest::newRow("the last entry taken") << 1 << 1 << 0;
+        QTest::newRow("one appended to an empty list") << 0 << 0 << 1;
+        QTest::newRow("top entries taken, others appended") << 10 << 3 << 4;
+        QTest::newRow("the longest list, as a test runs") << 32767 << 2 << 2;
     }
     void itemsFollowEveryChange() {
         QFETCH(int, filled);
         QFETCH(int, removeFromTop);
-        QFETCH(int, removeAtRow);
         QFETCH(int, append);
-        EntryList list;
-        list.appendEntries(numbered(1, filled));
+        ModelledList list;
+        list.model.replace(numbered(1, filled));
         QAccessibleInterface* accessible = accessibleList(list);
         QCOMPARE(accessible->role(), QAccessible::List);
         QCOMPARE(accessible->childCount(), filled);
@@ -145,15 +154,11 @@ private slots:
 
         QStringList expected = numbered(1, filled);
         for (int i = 0; i < removeFromTop; ++i) {
-            list.removeAt(0);
-            expected.removeAt(0);
-        }
-        if (removeAtRow >= 0) {
-            list.removeAt(removeAtRow);
-            expected.removeAt(removeAtRow);
+            list.model.removeTop();
+            expected.removeFirst();
         }
         for (int i = 0; i < append; ++i) {
-            list.append(QStringLiteral("new %1").arg(i));
+            list.model.append(QStringLiteral("new %1").arg(i));
             expected.append(QStringLiteral("new %1").arg(i));
         }
 
@@ -180,12 +185,12 @@ private slots:
     }
 
     void clearingDropsEveryItem() {
-        EntryList list;
-        list.appendEntries(numbered(1, 5));
+        ModelledList list;
+        list.model.replace(numbered(1, 5));
         QAccessibleInterface* accessible = accessibleList(list);
         const QAccessible::Id second = QAccessible::uniqueId(accessible->child(1));
         RecordingBridge::clear();
-        list.clear();
+        list.model.clear();
         QCOMPARE(accessible->childCount(), 0);
         QVERIFY(accessible->child(0) == nullptr);
         QVERIFY(QAccessible::accessibleInterface(second) == nullptr);
@@ -195,29 +200,29 @@ private slots:
     // Removing an entry a tool knows of tells of it going while it can still be read; appended
     // entries are announced by their rows, one event for one entry or a whole list.
     void changesAreAnnounced() {
-        EntryList list;
+        ModelledList list;
         QAccessibleInterface* accessible = accessibleList(list);
-        list.appendEntries(numbered(1, 3));
+        list.model.replace(numbered(1, 3));
         QCOMPARE(RecordingBridge::describe(), QStringList{"TableModelChanged rows 0-2"});
         QCOMPARE(RecordingBridge::recorded().last().interface, accessible);
         accessible->child(0);
         RecordingBridge::clear();
-        list.removeAt(0);
-        list.append(QStringLiteral("9"));
+        list.model.removeTop();
+        list.model.append(QStringLiteral("9"));
         QCOMPARE(RecordingBridge::describe(),
                  (QStringList{"ObjectDestroyed 1", "TableModelChanged rows 2-2"}));
         RecordingBridge::clear();
-        list.removeAt(0);
+        list.model.removeTop();
         QVERIFY2(RecordingBridge::describe().isEmpty(), "no tool knew the entry");
     }
 
     void pointsFindTheEntryDrawnThere() {
-        EntryList list;
+        ModelledList list;
         list.resize(150, 200);
-        list.appendEntries(numbered(1, 100));
+        list.model.replace(numbered(1, 100));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.removeAt(0);
+        list.model.removeTop();
         QAccessibleInterface* accessible = accessibleList(list);
         for (const int row : {0, 3}) {
             QAccessibleInterface* item = accessible->child(row);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/EntryListModel.h"
 #include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
 #include "tests/fakes/FakeWindows.h"
 #include "tests/fakes/ScriptedDialogs.h"
+#include "tests/fakes/TypeKey.h"
 
 #include <QTest>
 
@@ -10,28 +12,18 @@ using namespace quorvane;
 
 namespace {
 
-// A test window with its source list, and typing into it through the scorer as the input box
-// would: a key that is not cancelled edits the box.
+// A test window with its lists, typed into through the scorer as the input box would be.
 struct Typist {
     GlobalRecord record;
     FakeTestWindow window;
+    TestLists lists;
     ScriptedDialogs dialogs;
-    EntryScorer scorer;
+    EntryScorer scorer{record, window, lists, dialogs};
 
-    void press(QChar character) {
-        auto code = static_cast<std::int16_t>(character.unicode());
-        scorer.keyPress(code, record, window, dialogs);
-        if (code == key::Cancelled)
-            return;
-        if (code == key::Backspace)
-            window.input.chop(1);
-        else
-            window.input.append(QChar(static_cast<char16_t>(code)));
-    }
-    void type(const QString& keys) {
-        for (const QChar character : keys)
-            press(character);
-    }
+    explicit Typist(const QStringList& sources = {}) { lists.source.replace(sources); }
+    void type(const QString& keys) { typeKeys(scorer, window.input, keys); }
+    const QStringList& source() const { return lists.source.entries(); }
+    const QStringList& output() const { return lists.output.entries(); }
 };
 
 } // namespace
@@ -85,23 +77,21 @@ private slots:
     void scoresTypedEntries() {
         QFETCH(QStringList, sources);
         QFETCH(QString, keys);
-        Typist typist;
-        typist.window.source = sources;
+        Typist typist(sources);
         typist.type(keys);
         QTEST(int(typist.record.KeyCount), "keyCount");
         QTEST(int(typist.record.KeyErrors), "keyErrors");
         QTEST(int(typist.record.NumCount), "numCount");
         QTEST(int(typist.record.NumErrors), "numErrors");
-        QTEST(typist.window.output, "output");
+        QTEST(typist.output(), "output");
         QTEST(typist.window.input, "leftInBox");
         QVERIFY(typist.dialogs.questions.isEmpty());
     }
 
     void scoredEntryLeavesTheSourceList() {
-        Typist typist;
-        typist.window.source = {"1", "2"};
+        Typist typist({"1", "2"});
         typist.type(QStringLiteral("9\r"));
-        QCOMPARE(typist.window.source, QStringList{"2"});
+        QCOMPARE(typist.source(), QStringList{"2"});
     }
 
     void counterOverflowGoesToThePromptAndTheKeyStillPasses() {
@@ -115,34 +105,31 @@ private slots:
     }
 
     void yesRepeatsOnlyTheFailedAction() {
-        Typist typist;
+        Typist typist({"1"});
         typist.record.NumErrors = 32767;
-        typist.window.source = {"1"};
         typist.dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::No};
         typist.type(QStringLiteral("2\r"));
         QCOMPARE(typist.dialogs.questions.size(), 2);
         QCOMPARE(typist.record.NumErrors, std::int16_t{32767});
         QCOMPARE(typist.record.KeyErrors, std::int16_t{1});
-        QCOMPARE(typist.window.output, QStringList{"2"});
-        QVERIFY(typist.window.source.isEmpty());
+        QCOMPARE(typist.output(), QStringList{"2"});
+        QVERIFY(typist.source().isEmpty());
     }
 
     void unprintableValueIsLeftOutOfTheOutputList() {
-        Typist typist;
-        typist.window.source = {"1"};
+        Typist typist({"1"});
         typist.window.input = QString(400, u'9');
-        typist.press(u'\r');
+        typist.type(QStringLiteral("\r"));
         QCOMPARE(typist.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});
-        QVERIFY(typist.window.output.isEmpty());
+        QVERIFY(typist.output().isEmpty());
         QVERIFY(typist.window.input.isEmpty());
         QCOMPARE(typist.record.NumCount, std::int16_t{1});
     }
 
     void longTypedNumberListedInExponentForm() {
-        Typist typist;
-        typist.window.source = {"1"};
+        Typist typist({"1"});
         typist.type(QStringLiteral("12345678901234567890\r"));
-        QCOMPARE(typist.window.output, QStringList{"1.23456789012346E+19"});
+        QCOMPARE(typist.output(), QStringList{"1.23456789012346E+19"});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/ScriptedRandom.h"
 #include "tests/fakes/SteppedClock.h"
+#include "tests/fakes/TypeKey.h"
 
 #include <QTest>
 
@@ -30,14 +31,9 @@ struct Fixture {
         return *window;
     }
     // Types the text into the input box through the key handler and presses Enter.
-    void enter(const QString& text) {
-        for (const QChar character : text + u'\r') {
-            auto code = static_cast<std::int16_t>(character.unicode());
-            engine.keyPress(code);
-            if (code != key::Cancelled)
-                testWindow().input.append(character);
-        }
-    }
+    void enter(const QString& text) { typeKeys(engine, testWindow().input, text + u'\r'); }
+    const QStringList& source() { return engine.lists().source.entries(); }
+    const QStringList& output() { return engine.lists().output.entries(); }
     QString figure(ResultBox box) const { return windows.resultsWindow()->figures.value(box); }
 };
 
@@ -76,19 +72,22 @@ private slots:
         QVERIFY(window.pollEnabled);
         QCOMPARE(window.sourceFontSize, std::int16_t{14});
         QCOMPARE(window.inputFontSize, std::int16_t{14});
-        QCOMPARE(window.source, (QStringList{"6", "8", "9", "6"}));
+        QCOMPARE(f.source(), (QStringList{"6", "8", "9", "6"}));
         QVERIFY(f.dialogs.questions.isEmpty());
     }
 
-    void countersStartFromZeroEveryTest() {
+    void countersAndListsStartAfreshEveryTest() {
         Fixture f;
         f.engine.startPractice();
         f.enter(QStringLiteral("1"));
         f.engine.endByResultsButton();
         QCOMPARE(f.engine.record().NumCount, std::int16_t{1});
+        QVERIFY(f.source().isEmpty() && f.output().isEmpty());
         f.engine.startPractice();
         const GlobalRecord& record = f.engine.record();
         QCOMPARE(record.KeyCount + record.KeyErrors + record.NumCount + record.NumErrors, 0);
+        QCOMPARE(f.source().size(), 101);
+        QVERIFY(f.output().isEmpty());
     }
 
     void lettersInMaximumPromptUntilNoThenKeepTheOldValue() {
@@ -112,7 +111,7 @@ private slots:
         f.engine.startOneMinuteTest();
         QCOMPARE(f.dialogs.questionTexts(), QStringList{notANumberPrompt});
         QCOMPARE(f.engine.record().MinNum, 0);
-        QCOMPARE(f.testWindow().source.size(), 101);
+        QCOMPARE(f.source().size(), 101);
     }
 
     void widthOverflowReachesThePromptOfTheLoad() {
@@ -122,7 +121,7 @@ private slots:
         f.dialogs.answers = {Answer::Yes, Answer::No};
         f.engine.startOneMinuteTest();
         QCOMPARE(f.dialogs.questionTexts(), QStringList(2, overflowPrompt));
-        QVERIFY(f.testWindow().source.isEmpty());
+        QVERIFY(f.source().isEmpty());
         QVERIFY(f.testWindow().shown);
         QCOMPARE(f.windows.testWindows.size(), std::size_t{2});
     }
@@ -131,9 +130,9 @@ private slots:
         Fixture f;
         f.windows.countText = QStringLiteral("-5");
         f.engine.startOneMinuteTest();
-        QVERIFY(f.testWindow().source.isEmpty());
+        QVERIFY(f.source().isEmpty());
         f.enter(QStringLiteral("42"));
-        QCOMPARE(f.testWindow().output, QStringList{"42"});
+        QCOMPARE(f.output(), QStringList{"42"});
         QCOMPARE(f.engine.record().KeyErrors, std::int16_t{2});
     }
 
@@ -251,7 +250,7 @@ private slots:
         Fixture f;
         f.engine.startOneMinuteTest();
         f.enter(QStringLiteral("12"));
-        f.testWindow().output.clear();
+        f.engine.lists().output.clear();
         f.clock.seconds = 1061.0;
         f.engine.pollTick();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/EntryList.h"
 
+#include "engine/EntryListModel.h"
 #include "windows/EntryListAccessible.h"
 
 #include <QAccessible>
@@ -18,62 +19,80 @@ constexpr int rowSpacing = 2;
 
 } // namespace
 
-EntryList::EntryList(QWidget* parent)
-    : QAbstractScrollArea(parent) {
+EntryList::EntryList(const EntryListModel& model, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , model_(model) {
     static const bool accessibilityInstalled =
         (QAccessible::installFactory(accessibleEntryListFactory), true);
     Q_UNUSED(accessibilityInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setBackgroundRole(QPalette::Base);
+    followModel();
     updateScrollBar();
 }
 
-void EntryList::appendEntries(const QStringList& entries) {
-    if (entries.isEmpty())
-        return;
-    entries_.append(entries);
-    viewport()->update();
-    scheduleScrollBarUpdate();
-    emit entriesAppended(entries_.size() - entries.size(), entries_.size() - 1);
+qsizetype EntryList::count() const {
+    return model_.count();
 }
 
-void EntryList::append(const QString& entry) {
-    const bool followEnd = first_ >= lastFirstVisible();
-    entries_.append(entry);
-    if (followEnd)
-        scrollTo(lastFirstVisible());
-    viewport()->update(rowRect(entries_.size() - 1));
+const QString& EntryList::at(qsizetype index) const {
+    return model_.at(index);
+}
+
+// The model only appends at the end, takes from the top and is refilled whole.
+void EntryList::followModel() {
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { showAppended(first, last); });
+    connect(&model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    emit entryAboutToBeRemoved(first);
+            });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { showRemoved(first, last); });
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { emit aboutToBeCleared(); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { showRefilled(); });
+}
+
+void EntryList::showAppended(qsizetype first, qsizetype last) {
+    if (first == last) {
+        if (first_ >= lastFirstVisible(count() - 1))
+            scrollTo(lastFirstVisible());
+        viewport()->update(rowRect(last));
+    } else {
+        viewport()->update();
+    }
     scheduleScrollBarUpdate();
-    emit entriesAppended(entries_.size() - 1, entries_.size() - 1);
+    emit entriesAppended(first, last);
 }
 
 // Removing from the front of the list moves no other entry. The entries in view stay in view
-// when the one removed was above them; when it was in view, the rows below it move up.
-void EntryList::removeAt(qsizetype index) {
-    emit entryAboutToBeRemoved(index);
-    const QRect removedRow = rowRect(index);
-    entries_.removeAt(index);
-    if (index < first_) {
-        --first_;
-    } else if (first_ > lastFirstVisible()) {
-        first_ = lastFirstVisible();
+// when the ones removed were above them; when they were in view, the rows below them move up.
+void EntryList::showRemoved(qsizetype first, qsizetype last) {
+    const qsizetype removed = last - first + 1;
+    const QRect removedRows = rowRect(first).united(rowRect(last));
+    if (last < first_) {
+        first_ -= removed;
+    } else if (first < first_ || first_ > lastFirstVisible()) {
+        first_ = std::min({first_, first, lastFirstVisible()});
         viewport()->update();
-    } else if (removedRow.intersects(viewport()->rect())) {
-        // The removed row and everything below it move up; the row scrolled out is dropped.
-        const QRect fromRemoved(0, removedRow.top(), viewport()->width(),
-                                viewport()->height() - removedRow.top());
-        viewport()->scroll(0, -rowHeight(), fromRemoved);
+    } else if (removedRows.intersects(viewport()->rect())) {
+        // The removed rows and everything below them move up; the rows scrolled out are dropped.
+        const QRect fromRemoved(0, removedRows.top(), viewport()->width(),
+                                viewport()->height() - removedRows.top());
+        viewport()->scroll(0, -rowHeight() * static_cast<int>(removed), fromRemoved);
     }
     scheduleScrollBarUpdate();
 }
 
-void EntryList::clear() {
-    emit aboutToBeCleared();
-    entries_.clear();
+void EntryList::showRefilled() {
     first_ = 0;
     viewport()->update();
     scheduleScrollBarUpdate();
+    if (count() > 0)
+        emit entriesAppended(0, count() - 1);
 }
 
 QRect EntryList::visualRect(qsizetype index) const {
@@ -84,7 +103,7 @@ qsizetype EntryList::indexAt(QPoint point) const {
     if (!viewport()->rect().contains(point))
         return -1;
     const qsizetype index = first_ + point.y() / rowHeight();
-    return index < entries_.size() ? index : -1;
+    return index < count() ? index : -1;
 }
 
 int EntryList::rowHeight() const {
@@ -95,8 +114,8 @@ int EntryList::rowsInView() const {
     return std::max(1, viewport()->height() / rowHeight());
 }
 
-qsizetype EntryList::lastFirstVisible() const {
-    return std::max<qsizetype>(0, entries_.size() - rowsInView());
+qsizetype EntryList::lastFirstVisible(qsizetype entries) const {
+    return std::max<qsizetype>(0, entries - rowsInView());
 }
 
 QRect EntryList::rowRect(qsizetype index) const {
@@ -149,10 +168,10 @@ void EntryList::paintEvent(QPaintEvent* event) {
     const int baseline = rowSpacing / 2 + fontMetrics().ascent();
     const QRect exposed = event->rect();
     const qsizetype firstRow = first_ + exposed.top() / height;
-    const qsizetype lastRow = std::min(entries_.size() - 1, first_ + exposed.bottom() / height);
+    const qsizetype lastRow = std::min(count() - 1, first_ + exposed.bottom() / height);
     for (qsizetype index = firstRow; index <= lastRow; ++index) {
         const int top = static_cast<int>(index - first_) * height;
-        painter.drawText(QPoint(textMargin, top + baseline), entries_.at(index));
+        painter.drawText(QPoint(textMargin, top + baseline), model_.at(index));
     }
 }
 

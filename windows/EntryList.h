@@ -3,12 +3,14 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QStringList>
 
 namespace quorvane {
 
-// A list box of text entries, one uniform row each, for the test window's two lists. Taking the
-// top entry, appending one and filling the whole list cost the same at 100 entries as at 32,767:
+class EntryListModel;
+
+// A list box showing a model's text entries, one uniform row each, for the test window's two
+// lists. Taking the top entry, appending one and filling the whole list cost the same at 100
+// entries as at 32,767:
 // the list keeps no per-row layout, moves rows as pixels and paints only rows that come into
 // view. Like Qt's own item views, it brings its scroll bar up to date just after the change is
 // on screen, so a keystroke never waits for the scroll bar to repaint.
@@ -16,15 +18,10 @@ class EntryList : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit EntryList(QWidget* parent = nullptr);
+    explicit EntryList(const EntryListModel& model, QWidget* parent = nullptr);
 
-    void appendEntries(const QStringList& entries);
-    // Appends, and keeps the newest entry in view when the view was showing the end.
-    void append(const QString& entry);
-    void removeAt(qsizetype index);
-    void clear();
-    qsizetype count() const { return entries_.size(); }
-    QString at(qsizetype index) const { return entries_.at(index); }
+    qsizetype count() const;
+    const QString& at(qsizetype index) const;
     // The index of the entry in the top row of the view.
     qsizetype firstVisible() const { return first_; }
     // Where entry `index` is, or would be, drawn, in viewport coordinates.
@@ -49,16 +46,22 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void followModel();
+    // A single entry appended stays in view when the view was showing the end.
+    void showAppended(qsizetype first, qsizetype last);
+    void showRemoved(qsizetype first, qsizetype last);
+    void showRefilled();
     int rowHeight() const;
     int rowsInView() const;
-    qsizetype lastFirstVisible() const;
+    qsizetype lastFirstVisible(qsizetype entries) const;
+    qsizetype lastFirstVisible() const { return lastFirstVisible(count()); }
     QRect rowRect(qsizetype index) const;
     // Moves the view so `first` is its top row, scrolling the pixels already shown.
     void scrollTo(qsizetype first);
     void scheduleScrollBarUpdate();
     void updateScrollBar();
 
-    QStringList entries_;
+    const EntryListModel& model_;
     qsizetype first_ = 0;
     // A zero timer fires once the pending repaint is done, as Qt's item views time their layout.
     QBasicTimer scrollBarUpdate_;

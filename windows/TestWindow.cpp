@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/TestWindow.h"
 
-#include "engine/RuntimeError.h"
+#include "engine/EntryListModel.h"
 #include "engine/TestEngine.h"
 #include "windows/Announcer.h"
 #include "windows/CommandButton.h"
@@ -30,15 +30,10 @@ QRect availableDesktop() {
     return QGuiApplication::primaryScreen()->availableVirtualGeometry();
 }
 
-EntryList* newEntryList(QWidget* parent, const QString& name) {
-    auto* list = new EntryList(parent);
+EntryList* newEntryList(QWidget* parent, const QString& name, const EntryListModel& model) {
+    auto* list = new EntryList(model, parent);
     list->setObjectName(name);
     return list;
-}
-
-void checkIndex(qsizetype index, const EntryList* list) {
-    if (index < 0 || index >= list->count())
-        raise(ErrorNumber::ListOperationFailed);
 }
 
 } // namespace
@@ -55,10 +50,11 @@ TestWindow::TestWindow(TestEngine& engine)
         engine.keyPress(code);
         return code;
     });
-    lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"));
-    connect(lstOutput_, &EntryList::clicked, lstOutput_, &EntryList::clear);
+    TestLists& lists = engine.lists();
+    lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"), lists.output);
+    connect(lstOutput_, &EntryList::clicked, this, [&lists] { lists.output.clear(); });
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
-    lstSource_ = newEntryList(this, QStringLiteral("lstSource"));
+    lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
     QFont sourceFont(QStringLiteral("MS Sans Serif"));
     sourceFont.setPointSizeF(9.6);
     lstSource_->setFont(sourceFont);
@@ -70,6 +66,10 @@ TestWindow::TestWindow(TestEngine& engine)
     labelField(lblInput_, lstSource_);
     lstOutput_->setAccessibleName(QStringLiteral("Entered numbers"));
     nextNumberNotice_ = new Announcer(this);
+    describeNextNumber();
+    connect(&lists.source, &QAbstractItemModel::modelReset, this, [this] { describeNextNumber(); });
+    connect(&lists.source, &QAbstractItemModel::rowsRemoved, this,
+            [this] { describeNextNumber(); });
     setTabOrder(lstSource_, cmdExit_);
     setTabOrder(cmdExit_, lstOutput_);
     setTabOrder(lstOutput_, txtInput_);
@@ -278,39 +278,11 @@ void TestWindow::setPollEnabled(bool enabled) {
         tmrMain_.stop();
 }
 
-void TestWindow::appendSources(const QStringList& entries) {
-    lstSource_->appendEntries(entries);
-    describeNextNumber();
-}
-
-qsizetype TestWindow::sourceCount() const {
-    return lstSource_->count();
-}
-
-QString TestWindow::sourceAt(qsizetype index) const {
-    checkIndex(index, lstSource_);
-    return lstSource_->at(index);
-}
-
-void TestWindow::removeSource(qsizetype index) {
-    checkIndex(index, lstSource_);
-    lstSource_->removeAt(index);
-    describeNextNumber();
-}
-
 void TestWindow::describeNextNumber() {
     const QString next = lstSource_->count() > 0 ? QStringLiteral("Next: %1").arg(lstSource_->at(0))
                                                  : QStringLiteral("No numbers left");
     txtInput_->setAccessibleDescription(next);
     nextNumberNotice_->announce(next);
-}
-
-void TestWindow::appendOutput(const QString& entry) {
-    lstOutput_->append(entry);
-}
-
-qsizetype TestWindow::outputCount() const {
-    return lstOutput_->count();
 }
 
 QString TestWindow::inputText() const {

@@ -43,12 +43,6 @@ public:
     void focusInput() override;
     void setPollEnabled(bool enabled) override;
 
-    void appendSources(const QStringList& entries) override;
-    qsizetype sourceCount() const override;
-    QString sourceAt(qsizetype index) const override;
-    void removeSource(qsizetype index) override;
-    void appendOutput(const QString& entry) override;
-    qsizetype outputCount() const override;
     QString inputText() const override;
     void clearInput() override;
 

@@ -4,11 +4,9 @@
 #include "engine/MainWindowOperations.h"
 #include "engine/ProgramWindows.h"
 #include "engine/ResultsWindowOperations.h"
-#include "engine/RuntimeError.h"
 #include "engine/TestWindowOperations.h"
 
 #include <QMap>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -32,22 +30,6 @@ public:
     void focusInput() override { touch(), inputFocused = true; }
     void setPollEnabled(bool enabled) override { touch(), pollEnabled = enabled; }
 
-    void appendSources(const QStringList& entries) override { touch(), source.append(entries); }
-    qsizetype sourceCount() const override { return touch(), source.size(); }
-    QString sourceAt(qsizetype index) const override {
-        touch();
-        if (index < 0 || index >= source.size())
-            quorvane::raise(quorvane::ErrorNumber::ListOperationFailed);
-        return source.at(index);
-    }
-    void removeSource(qsizetype index) override {
-        touch();
-        if (index < 0 || index >= source.size())
-            quorvane::raise(quorvane::ErrorNumber::ListOperationFailed);
-        source.removeAt(index);
-    }
-    void appendOutput(const QString& entry) override { touch(), output.append(entry); }
-    qsizetype outputCount() const override { return touch(), output.size(); }
     QString inputText() const override { return touch(), input; }
     void clearInput() override { touch(), input.clear(); }
 
@@ -58,8 +40,6 @@ public:
     bool pollEnabled = true;
     std::int16_t sourceFontSize = 0;
     std::int16_t inputFontSize = 0;
-    QStringList source;
-    QStringList output;
     QString input;
 
     bool unloaded = false;
