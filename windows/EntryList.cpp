@@ -46,7 +46,8 @@ void EntryList::followModel() {
             [this](const QModelIndex&, int first, int last) { showAppended(first, last); });
     connect(&model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
-                for (int row = first; row <= last; ++row)
+                // One at a time: each entry told of moves the next one up to `first`.
+                for (int told = first; told <= last; ++told)
                     emit entryAboutToBeRemoved(first);
             });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this,
