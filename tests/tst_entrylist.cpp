@@ -216,6 +216,65 @@ private slots:
         QVERIFY2(RecordingBridge::describe().isEmpty(), "no tool knew the entry");
     }
 
+    // The keyboard browses the entries; the view keeps the entry in sight, and a screen reader
+    // hears of each entry the keyboard lands on. A current row of -1 stands for one page down.
+    void keysBrowseTheEntries_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("current");
+        const int onePage = -1;
+        QTest::newRow("focus lands on the top entry in view") << QList<int>{} << 0;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+        QTest::newRow("up stops at the top") << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << 99;
+        QTest::newRow("down stops at the end") << QList<int>{Qt::Key_End, Qt::Key_Down} << 99;
+        QTest::newRow("home after end") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;
+        QTest::newRow("a page down") << QList<int>{Qt::Key_PageDown} << onePage;
+        QTest::newRow("a page down and up") << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp} << 0;
+    }
+    void keysBrowseTheEntries() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, current);
+        ModelledList list;
+        list.resize(150, 200);
+        list.model.replace(numbered(1, 100));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        if (current < 0)
+            current = list.viewport()->height() / list.visualRect(0).height();
+        list.setFocus();
+        for (const int key : keys)
+            QTest::keyClick(&list, Qt::Key(key));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(list.current(), qsizetype(current));
+        QVERIFY(list.viewport()->rect().contains(list.visualRect(current)));
+        QAccessibleInterface* item = accessibleList(list)->child(current);
+        QVERIFY(item->state().focused);
+        QCOMPARE(accessibleList(list)->focusChild(), item);
+        const QStringList events = RecordingBridge::describe();
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last(), "Focus " + list.model.at(current));
+    }
+
+    void keyboardStaysOnItsEntryAsTheListChanges() {
+        ModelledList list;
+        list.model.replace(numbered(1, 10));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&list, Qt::Key_Down);
+        list.model.removeTop();
+        list.model.removeTop();
+        QCOMPARE(list.current(), qsizetype(3));
+        QCOMPARE(list.at(list.current()), "6");
+        list.model.clear();
+        QCOMPARE(list.current(), qsizetype(-1));
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.current(), qsizetype(-1));
+        QVERIFY(accessibleList(list)->focusChild() == nullptr);
+    }
+
     void pointsFindTheEntryDrawnThere() {
         ModelledList list;
         list.resize(150, 200);

@@ -9,13 +9,39 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimerEvent>
+
+#include <algorithm>
+#include <optional>
 
 namespace quorvane {
 namespace {
 
 constexpr int textMargin = 3;
 constexpr int rowSpacing = 2;
+
+// Where a browsing key takes the keyboard from entry `current`, before it is kept to the list;
+// nothing for other keys.
+std::optional<qsizetype> browsedTo(int key, qsizetype current, qsizetype page, qsizetype count) {
+    switch (key) {
+    case Qt::Key_Up:
+        return current - 1;
+    case Qt::Key_Down:
+        return current + 1;
+    case Qt::Key_PageUp:
+        return current - page;
+    case Qt::Key_PageDown:
+        return current + page;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -46,7 +72,8 @@ void EntryList::followModel() {
             [this](const QModelIndex&, int first, int last) { showAppended(first, last); });
     connect(&model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
-                for (int row = first; row <= last; ++row)
+                // One at a time: each entry told of moves the next one up to `first`.
+                for (int told = first; told <= last; ++told)
                     emit entryAboutToBeRemoved(first);
             });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this,
@@ -73,6 +100,10 @@ void EntryList::showAppended(qsizetype first, qsizetype last) {
 void EntryList::showRemoved(qsizetype first, qsizetype last) {
     const qsizetype removed = last - first + 1;
     const QRect removedRows = rowRect(first).united(rowRect(last));
+    if (last < current_)
+        current_ -= removed;
+    else if (first <= current_)
+        current_ = std::min(first, count() - 1);
     if (last < first_) {
         first_ -= removed;
     } else if (first < first_ || first_ > lastFirstVisible()) {
@@ -89,6 +120,7 @@ void EntryList::showRemoved(qsizetype first, qsizetype last) {
 
 void EntryList::showRefilled() {
     first_ = 0;
+    current_ = -1;
     viewport()->update();
     scheduleScrollBarUpdate();
     if (count() > 0)
@@ -173,6 +205,12 @@ void EntryList::paintEvent(QPaintEvent* event) {
         const int top = static_cast<int>(index - first_) * height;
         painter.drawText(QPoint(textMargin, top + baseline), model_.at(index));
     }
+    if (hasFocus() && current_ >= firstRow && current_ <= lastRow) {
+        QStyleOptionFocusRect focusRect;
+        focusRect.initFrom(this);
+        focusRect.rect = rowRect(current_);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusRect, &painter, this);
+    }
 }
 
 void EntryList::resizeEvent(QResizeEvent* event) {
@@ -197,24 +235,43 @@ void EntryList::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-// Arrow and page keys scroll; the list has no selection to move.
+// Arrow, page, Home and End keys move the keyboard through the entries, and the view follows.
 void EntryList::keyPressEvent(QKeyEvent* event) {
-    static const QHash<int, QAbstractSlider::SliderAction> actions{
-        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
-        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
-        {Qt::Key_End, QAbstractSlider::SliderToMaximum},
-    };
-    const auto action = actions.constFind(event->key());
-    if (action == actions.constEnd()) {
+    const std::optional<qsizetype> target =
+        browsedTo(event->key(), current_, rowsInView(), count());
+    if (!target) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    updateScrollBar();
-    verticalScrollBar()->triggerAction(*action);
     event->accept();
+    if (count() > 0)
+        setCurrent(std::clamp<qsizetype>(*target, 0, count() - 1));
+}
+
+// The keyboard comes back to the entry it left when that is still in view, else to the top one
+// in view.
+void EntryList::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    const bool currentInView = current_ >= first_ && current_ < first_ + rowsInView();
+    if (count() > 0)
+        setCurrent(currentInView ? current_ : first_);
+}
+
+void EntryList::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(rowRect(current_));
+}
+
+void EntryList::setCurrent(qsizetype index) {
+    viewport()->update(rowRect(current_));
+    current_ = index;
+    if (index < first_)
+        scrollTo(index);
+    else if (index >= first_ + rowsInView())
+        scrollTo(index - rowsInView() + 1);
+    viewport()->update(rowRect(current_));
+    scheduleScrollBarUpdate();
+    emit currentMoved(index);
 }
 
 } // namespace quorvane

@@ -24,6 +24,8 @@ public:
     const QString& at(qsizetype index) const;
     // The index of the entry in the top row of the view.
     qsizetype firstVisible() const { return first_; }
+    // The entry the keyboard is on while the list has the focus, for browsing it; -1 for none.
+    qsizetype current() const { return current_; }
     // Where entry `index` is, or would be, drawn, in viewport coordinates.
     QRect visualRect(qsizetype index) const;
     // The entry drawn at `point` of the viewport, or -1.
@@ -35,6 +37,7 @@ signals:
     void entriesAppended(qsizetype first, qsizetype last);
     void entryAboutToBeRemoved(qsizetype index);
     void aboutToBeCleared();
+    void currentMoved(qsizetype index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +45,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -58,11 +63,14 @@ private:
     QRect rowRect(qsizetype index) const;
     // Moves the view so `first` is its top row, scrolling the pixels already shown.
     void scrollTo(qsizetype first);
+    // Puts the keyboard on entry `index`, brought into view.
+    void setCurrent(qsizetype index);
     void scheduleScrollBarUpdate();
     void updateScrollBar();
 
     const EntryListModel& model_;
     qsizetype first_ = 0;
+    qsizetype current_ = -1;
     // A zero timer fires once the pending repaint is done, as Qt's item views time their layout.
     QBasicTimer scrollBarUpdate_;
     bool updatingScrollBar_ = false;

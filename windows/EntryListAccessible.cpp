@@ -44,6 +44,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
+        state.focusable = true;
+        state.focused = list_->list()->hasFocus() && row() == list_->list()->current();
         if (rect().isEmpty()) {
             state.invisible = true;
             state.offscreen = true;
@@ -56,6 +58,16 @@ private:
     qint64 serial_;
 };
 
+// Tells the tools which entry the keyboard is on, if the list still has the focus and the entry.
+void tellOfCurrentEntry(EntryList* list) {
+    const qsizetype row = list->current();
+    if (!list->hasFocus() || row < 0 || row >= list->count())
+        return;
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list)->child(int(row));
+    QAccessibleEvent focused(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
+
 } // namespace
 
 EntryListAccessible::EntryListAccessible(EntryList* list)
@@ -66,6 +78,11 @@ EntryListAccessible::EntryListAccessible(EntryList* list)
           QObject::connect(list, &EntryList::entryAboutToBeRemoved, list,
                            [this](qsizetype index) { aboutToRemove(index); }),
           QObject::connect(list, &EntryList::aboutToBeCleared, list, [this] { aboutToClear(); }),
+          // Queued, so that a tool hears of the entry after the list itself when the list has
+          // just taken the focus.
+          QObject::connect(
+              list, &EntryList::currentMoved, list, [list] { tellOfCurrentEntry(list); },
+              Qt::QueuedConnection),
       } {}
 
 EntryListAccessible::~EntryListAccessible() {
@@ -77,6 +94,11 @@ EntryListAccessible::~EntryListAccessible() {
 
 const EntryList* EntryListAccessible::list() const {
     return static_cast<const EntryList*>(widget());
+}
+
+QAccessibleInterface* EntryListAccessible::focusChild() const {
+    const qsizetype row = list()->current();
+    return list()->hasFocus() && row >= 0 ? child(static_cast<int>(row)) : nullptr;
 }
 
 int EntryListAccessible::childCount() const {

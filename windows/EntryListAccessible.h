@@ -24,6 +24,8 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The entry the keyboard is on, while the list has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     const EntryList* list() const;
     // The row the entry with this serial number is at now.
@@ -38,7 +40,7 @@ private:
     // The serial number of the entry at row 0.
     qint64 topSerial_ = 0;
     mutable std::map<qint64, QAccessible::Id> items_;
-    std::array<QMetaObject::Connection, 3> connections_;
+    std::array<QMetaObject::Connection, 4> connections_;
 };
 
 // Made by the accessibility factory for every EntryList.

@@ -79,6 +79,7 @@ private:
             {QAccessible::DescriptionChanged, QStringLiteral("DescriptionChanged")},
             {QAccessible::ObjectShow, QStringLiteral("ObjectShow")},
             {QAccessible::TableModelChanged, QStringLiteral("TableModelChanged")},
+            {QAccessible::Focus, QStringLiteral("Focus")},
         };
         return names;
     }
