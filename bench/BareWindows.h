@@ -47,9 +47,12 @@ public:
     BareList output;
 
 protected:
+    // The keypad's Enter too, which a ten-key typist presses and the program takes like Return.
+    static bool isEnter(const QKeyEvent* key) {
+        return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress ||
-            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Return)
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
             return QWidget::eventFilter(watched, event);
         source.model.removeRows(0, 1);
         output.append(input.text());

@@ -6,10 +6,12 @@ window with the bare-Qt window doing the same edit, optionally with the Orca scr
 listening. Run it in an X session with the AT-SPI bus (Xvfb, a window manager, a D-Bus
 session); it needs python3-xlib and xdotool, and orca with speech-dispatcher for --orca.
 
-    bench/time_keys_from_outside.py [--orca] [--rounds N] [--keys N] PROBE ENTRIES...
+    bench/time_keys_from_outside.py [--orca] [--rounds N] [--keys N] [--pause MS] PROBE ENTRIES...
 
 PROBE is build/release/bench/quorvane_keystroke_window_probe. Prints the median and the 95th
 percentile of a digit and of Enter for each window and list length, per round and pooled.
+Keys follow each other as soon as the screen is quiet; --pause waits that much longer before
+each key, as a typist's pace leaves a screen reader time to finish speaking.
 """
 import argparse
 import json
@@ -75,7 +77,7 @@ class Screen:
         return None if last is None else (last - start) * 1000.0
 
 
-def type_into(screen, probe, kind, entries, keys):
+def type_into(screen, probe, kind, entries, keys, pause):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     window = subprocess.Popen([probe, kind, str(entries)], env=env, text=True,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -91,6 +93,7 @@ def type_into(screen, probe, kind, entries, keys):
         times = {"digit": [], "Enter": []}
         for _ in range(keys):
             for name, keycode in (("digit", digit_key), ("Enter", enter_key)):
+                time.sleep(pause)
                 taken = screen.time_key(keycode)
                 if taken is not None:
                     times[name].append(taken)
@@ -112,6 +115,7 @@ def main():
     parser.add_argument("--orca", action="store_true")
     parser.add_argument("--rounds", type=int, default=2)
     parser.add_argument("--keys", type=int, default=150)
+    parser.add_argument("--pause", type=float, default=0, help="milliseconds before each key")
     parser.add_argument("probe")
     parser.add_argument("entries", type=int, nargs="+")
     args = parser.parse_args()
@@ -127,7 +131,8 @@ def main():
         for round_number in range(1, args.rounds + 1):
             for entries in args.entries:
                 for kind in ("program", "bare"):
-                    times = type_into(screen, args.probe, kind, entries, args.keys)
+                    times = type_into(screen, args.probe, kind, entries, args.keys,
+                                      args.pause / 1000.0)
                     for key, values in times.items():
                         pooled.setdefault((kind, entries, key), []).extend(values)
                         print("round %d %-7s %5d %-5s median %6.2f ms  p95 %6.2f ms" % (

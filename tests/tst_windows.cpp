@@ -435,9 +435,17 @@ private slots:
         p.click(p.testWindow(), "cmdExit");
         QWidget* results = p.windows->resultsWindow();
         QCOMPARE(p.control<QLabel>(results, label)->text(), caption);
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(p.control(results, box))->text(QAccessible::Name),
-            name);
+        QAccessibleInterface* field =
+            QAccessible::queryAccessibleInterface(p.control(results, box));
+        QCOMPARE(field->text(QAccessible::Name), name);
+        // Orca speaks a field by the caption that labels it, so the caption says the name too.
+        const auto labels = field->relations(QAccessible::Label);
+        const auto captionLabel =
+            std::find_if(labels.begin(), labels.end(), [](const auto& relation) {
+                return relation.first->role() == QAccessible::StaticText;
+            });
+        QVERIFY(captionLabel != labels.end());
+        QCOMPARE(captionLabel->first->text(QAccessible::Name), name);
     }
 
     // A screen reader reads both lists entry by entry, hears each change as it happens, finds the

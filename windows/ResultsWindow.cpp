@@ -27,7 +27,8 @@ struct FigureRow {
     int left;
     int top;
     int labelWidth;
-    // What a screen reader calls the box when the caption alone is shared by both columns.
+    // What a screen reader calls the caption and its box when the caption alone is shared by
+    // both columns.
     const char16_t* spokenName = nullptr;
 };
 
@@ -90,9 +91,9 @@ ResultsWindow::ResultsWindow()
         box->setGeometry(twips::rect(row.left + boxOffset, row.top, 732, 288));
         box->setReadOnly(true);
         box->setFont(figureFont);
-        labelField(label, box);
         if (row.spokenName != nullptr)
-            box->setAccessibleName(QString::fromUtf16(row.spokenName));
+            label->setAccessibleName(QString::fromUtf16(row.spokenName));
+        labelField(label, box);
         boxes_[static_cast<std::size_t>(row.box)] = box;
     }
 
