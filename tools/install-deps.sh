@@ -5,8 +5,9 @@
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian, which checks the package the package preset builds; with "bench", also valgrind, whose
 # callgrind counts the instructions for the benchmarks; with "windows", also the mingw-w64 cross
-# compiler, Wine, NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
-# program, and Qt for Windows (tools/find-qt-windows.sh).
+# compiler, Wine with its own fonts (its window frames draw with them), NSIS and pefile for the
+# windows preset, Xvfb and xdotool to try the installed program, and Qt for Windows
+# (tools/find-qt-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -19,7 +20,8 @@ case "${1:-}" in
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     package) packages+=(lintian) ;;
     bench) packages+=(valgrind) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis python3-pefile xz-utils xvfb xdotool) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
+                     xvfb xdotool) ;;
 esac
 
 missing=()
