@@ -36,7 +36,8 @@ public:
         // not a restart starts from an empty store there too. (The windows preset runs the tests
         // in a Wine prefix of their own.)
         if (settingsFolder.isEmpty())
-            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane").clear();
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane")
+                .clear();
         windows = std::make_unique<quorvane::WindowManager>(settings, dialogs, clock, random);
         ended = std::make_unique<QSignalSpy>(windows.get(), &quorvane::WindowManager::programEnded);
     }
