@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/EntryListModel.h"
 #include "tests/fakes/RecordingBridge.h"
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
 
 #include <QAccessible>
 #include <QScreen>

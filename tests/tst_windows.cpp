@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/ProgramUnderTest.h"
 #include "tests/fakes/RecordingBridge.h"
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include <QAccessible>
 #include <QActionGroup>

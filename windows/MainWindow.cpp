@@ -3,11 +3,11 @@
 
 #include "engine/NumberText.h"
 #include "engine/TestEngine.h"
-#include "windows/CommandButton.h"
-#include "windows/FontFit.h"
-#include "windows/LabelledField.h"
-#include "windows/OnScreen.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/Twips.h"
+#include "widgets/CommandButton.h"
+#include "widgets/LabelledField.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -3,17 +3,18 @@
 
 #include "engine/EntryListModel.h"
 #include "engine/TestEngine.h"
-#include "windows/Announcer.h"
-#include "windows/CommandButton.h"
-#include "windows/EntryList.h"
-#include "windows/FontFit.h"
-#include "windows/KeypadLineEdit.h"
-#include "windows/LabelledField.h"
-#include "windows/OnScreen.h"
-#include "windows/SavedCoordinate.h"
-#include "windows/TestWindowLayout.h"
-#include "windows/TitleOnlyDecorations.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/SavedCoordinate.h"
+#include "placement/TestWindowLayout.h"
+#include "placement/Twips.h"
+#include "platform/Platform.h"
+#include "widgets/Announcer.h"
+#include "widgets/CommandButton.h"
+#include "widgets/EntryList.h"
+#include "widgets/KeypadLineEdit.h"
+#include "widgets/LabelledField.h"
+#include "windows/DesignFonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -55,9 +56,7 @@ TestWindow::TestWindow(TestEngine& engine)
     connect(lstOutput_, &EntryList::clicked, this, [&lists] { lists.output.clear(); });
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
-    QFont sourceFont(QStringLiteral("MS Sans Serif"));
-    sourceFont.setPointSizeF(9.6);
-    lstSource_->setFont(sourceFont);
+    lstSource_->setFont(msSansSerifDesignFont());
     lblUser_ = new QLabel(QStringLiteral("User Input"), this);
     lblUser_->setObjectName(QStringLiteral("lblUser"));
     lblInput_ = new QLabel(QStringLiteral("Source List"), this);

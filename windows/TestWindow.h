@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/TestWindowOperations.h"
-#include "windows/Twips.h"
+#include "placement/Twips.h"
 
 #include <QTimer>
 #include <QWidget>

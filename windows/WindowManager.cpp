@@ -2,7 +2,7 @@
 #include "windows/WindowManager.h"
 
 #include "engine/UserDialogs.h"
-#include "windows/OnScreen.h"
+#include "placement/OnScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "settings/QtSettingsStore.h"
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/SteppedClock.h"
-#include "windows/EntryList.h"
-#include "windows/FontSubstitutions.h"
+#include "widgets/EntryList.h"
+#include "windows/DesignFonts.h"
 #include "windows/WindowManager.h"
 
 #include <QLineEdit>

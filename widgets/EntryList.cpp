@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
 
 #include "engine/EntryListModel.h"
-#include "windows/EntryListAccessible.h"
+#include "widgets/EntryListAccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

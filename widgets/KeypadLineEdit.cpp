@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include "engine/KeyCodes.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EntryListAccessible.h"
+#include "widgets/EntryListAccessible.h"
 
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
 
 namespace quorvane {
 namespace {
