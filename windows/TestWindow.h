@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/TestWindowOperations.h"
-#include "placement/Twips.h"
+#include "placement/TestWindowFrame.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -52,17 +52,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSize frameExtra() const;
-    QSize outerTwips() const;
-    // Resizes the window so its outer frame measures `outer` twips, after the minimum.
-    void resizeOuter(QSize outer);
-    void resizeClientFor(QSize outer);
-    void followFrame(bool resizedByUser);
-    void updateMinimumSize();
     void applyResizeRule();
-    QPoint frameTopLeft() const;
-    bool titleBarReachableAt(QPoint frameTopLeft) const;
-    void placeFrameAsRequested();
     // Lets a screen reader say the number to type next, which the eye finds atop the source list.
     void describeNextNumber();
 
@@ -74,14 +64,7 @@ private:
     QLabel* lblInput_;
     Announcer* nextNumberNotice_;
     QTimer tmrMain_;
-    // The outer size in twips last set by the program, and the frame last seen.
-    std::optional<QSize> requestedOuter_;
-    QSize frameExtraSeen_;
-    // The frame position in pixels that a saved geometry asked for, coordinate by coordinate.
-    std::optional<int> requestedFrameLeft_;
-    std::optional<int> requestedFrameTop_;
-    // Twips to pixels for this window, grown to fit its captions in the font it uses.
-    TwipsScale scale_;
+    TestWindowFrame frame_{*this};
 };
 
 } // namespace quorvane
