@@ -16,8 +16,9 @@ namespace quorvane {
 // The client size that holds a window's outer frame to `minimumOuter` pixels inside `frame`,
 // the margins read around its client area. Only a frame the window manager has drawn counts: one
 // with a title bar, that leaves the smallest window a client area and adds nothing to it. Before
-// the window manager has framed a window it has just been shown, X11 reports as its frame the
-// difference between the size the window had and the size it has, which is no frame at all.
+// the window manager has framed a window it has just been shown, the platform may report as its
+// frame the difference between the size the window had and the size it has, which is no frame at
+// all.
 QSize minimumClientSize(QSize minimumOuter, QMargins frame);
 
 // The test window's outer frame, which the settings store keeps in twips: where it is and how

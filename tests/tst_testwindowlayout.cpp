@@ -50,8 +50,8 @@ private slots:
 
     // The margins read around the client area, and the client size that holds the window to the
     // smallest outer frame, 306 by 205 pixels. Right after a test window with a saved size is
-    // shown, before the window manager has framed it, X11 reads as its frame the difference
-    // between its old and new sizes.
+    // shown, before the window manager has framed it, the platform may read as its frame the
+    // difference between its old and new sizes.
     void minimumClientSize_data() {
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("minimumClient");

@@ -116,7 +116,7 @@ void KeypadLineEdit::showNumLockHint() {
                        hintMilliseconds);
 }
 
-// A middle click pastes the selection on X11; the box takes no text that way.
+// A middle click pastes the primary selection; the box takes no text that way.
 void KeypadLineEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         event->accept();
