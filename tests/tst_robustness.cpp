@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/ProgramUnderTest.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -241,7 +242,8 @@ private:
         if (control.isEmpty())
             window->close();
         else if (auto* button = window->findChild<QPushButton*>(control))
-            button->click();
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
         else if (auto* item = window->findChild<QAction*>(control))
             item->trigger();
         else
