@@ -25,9 +25,10 @@ public:
 
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
-    // Text that arrives other than from the keyboard (an assistive tool, dictation) is taken as
-    // the keys that would type it, each counted as typed. Nothing arrives while the box is not
-    // on screen or a modal prompt blocks its window, as no key would.
+    // Text that arrives other than from the keyboard (an assistive tool, dictation) comes as the
+    // keys that would type it, each counted as typed. Nothing arrives while the box is not on
+    // screen or a modal prompt blocks its window, as no key would.
+
     // Types `text` at `position`, character by character, through the key handler.
     void typeAt(int position, const QString& text);
     // Erases from `start` to `end` as Backspaces pressed at `end`, each through the key handler.
