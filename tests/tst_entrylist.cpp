@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/EntryListModel.h"
+#include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/RecordingBridge.h"
 #include "widgets/EntryList.h"
 
@@ -113,7 +114,8 @@ private slots:
         list.model.replace(numbered(1, 3));
         connect(&list, &EntryList::clicked, &list.model, &EntryListModel::clear);
         list.show();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        pressLikeAPerson(list.viewport());
         QCOMPARE(list.count(), 0);
     }
 

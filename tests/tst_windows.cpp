@@ -190,8 +190,7 @@ private slots:
         p.startToMainWindow();
         p.click(p.windows->mainWindowWidget(), "cmdPractice");
         p.enterNumber("5");
-        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
-                          Qt::LeftButton);
+        pressLikeAPerson(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport());
         QVERIFY(p.outputList().isEmpty());
         p.click(p.testWindow(), "cmdExit");
         QCOMPARE(p.dialogs.messages.size(), 1);
@@ -496,8 +495,7 @@ private slots:
         }
 
         RecordingBridge::startRecording();
-        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
-                          Qt::LeftButton);
+        pressLikeAPerson(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport());
         QCOMPARE(output->childCount(), 0);
         QVERIFY(output->child(0) == nullptr);
         QCOMPARE(RecordingBridge::describe().size(), entered.size());

@@ -51,7 +51,9 @@ EntryList::EntryList(const EntryListModel& model, QWidget* parent)
     static const bool accessibilityInstalled =
         (QAccessible::installFactory(accessibleEntryListFactory), true);
     Q_UNUSED(accessibilityInstalled);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the list for browsing; a click (which empties the output list) leaves the
+    // focus where it was, so the next keypad key still goes to the input box.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setBackgroundRole(QPalette::Base);
     followModel();
