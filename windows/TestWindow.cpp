@@ -2,7 +2,7 @@
 #include "windows/TestWindow.h"
 
 #include "engine/EntryListModel.h"
-#include "engine/TestEngine.h"
+#include "engine/GlobalRecord.h"
 #include "placement/FontFit.h"
 #include "placement/OnScreen.h"
 #include "placement/TestWindowFrame.h"
@@ -31,7 +31,7 @@ EntryList* newEntryList(QWidget* parent, const QString& name, const EntryListMod
 
 } // namespace
 
-TestWindow::TestWindow(TestEngine& engine)
+TestWindow::TestWindow(const TestLists& lists)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productName());
@@ -39,13 +39,12 @@ TestWindow::TestWindow(TestEngine& engine)
 
     txtInput_ = new KeypadLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
-    txtInput_->setKeyHandler([&engine](std::int16_t code) {
-        engine.keyPress(code);
+    txtInput_->setKeyHandler([this](std::int16_t code) {
+        emit keyTyped(code);
         return code;
     });
-    TestLists& lists = engine.lists();
     lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"), lists.output);
-    connect(lstOutput_, &EntryList::clicked, this, [&lists] { lists.output.clear(); });
+    connect(lstOutput_, &EntryList::clicked, this, &TestWindow::outputListClicked);
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
     lstSource_->setFont(msSansSerifDesignFont());
@@ -65,11 +64,11 @@ TestWindow::TestWindow(TestEngine& engine)
     setTabOrder(cmdExit_, lstOutput_);
     setTabOrder(lstOutput_, txtInput_);
 
-    connect(cmdExit_, &QPushButton::clicked, this, [&engine] { engine.endByResultsButton(); });
+    connect(cmdExit_, &QPushButton::clicked, this, &TestWindow::resultsRequested);
     tmrMain_.setObjectName(QStringLiteral("tmrMain"));
     tmrMain_.setParent(this);
     tmrMain_.setInterval(pollMilliseconds);
-    connect(&tmrMain_, &QTimer::timeout, this, [&engine] { engine.pollTick(); });
+    connect(&tmrMain_, &QTimer::timeout, this, &TestWindow::pollDue);
     tmrMain_.start();
 
     // Laid out once at the design's scale to measure what the captions need, then for good.

@@ -17,16 +17,16 @@ namespace quorvane {
 class Announcer;
 class EntryList;
 class KeypadLineEdit;
-class TestEngine;
+struct TestLists;
 
 // The test window, frmMain: the source list on the left; the input box, the output list and the
-// Results button on the right; the 500 ms deadline poll. It lays itself out by the resize rule
-// and forwards its events to the engine.
+// Results button on the right; the 500 ms deadline poll. It lays itself out by the resize rule,
+// shows the engine's lists and reports its events as signals for the coordinator.
 class TestWindow final : public QWidget, public TestWindowOperations {
     Q_OBJECT
 
 public:
-    explicit TestWindow(TestEngine& engine);
+    explicit TestWindow(const TestLists& lists);
 
     float left() const override;
     float top() const override;
@@ -45,6 +45,14 @@ public:
 
     QString inputText() const override;
     void clearInput() override;
+
+signals:
+    // A key typed in the input box; a receiver may change `keyAscii`, or cancel the key with
+    // key::Cancelled, before the box sees it. Receivers must be connected directly.
+    void keyTyped(std::int16_t& keyAscii);
+    void resultsRequested();
+    void pollDue();
+    void outputListClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
