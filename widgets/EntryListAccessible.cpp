@@ -172,10 +172,19 @@ void EntryListAccessible::forget(std::map<qint64, QAccessible::Id>::iterator ite
     QAccessible::deleteAccessibleInterface(id);
 }
 
+namespace {
+
 QAccessibleInterface* accessibleEntryListFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("quorvane::EntryList") && object->isWidgetType())
         return new EntryListAccessible(static_cast<EntryList*>(object));
     return nullptr;
+}
+
+} // namespace
+
+void installEntryListAccessibility() {
+    static const bool installed = (QAccessible::installFactory(accessibleEntryListFactory), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace quorvane

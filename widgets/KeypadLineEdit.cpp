@@ -2,9 +2,7 @@
 #include "widgets/KeypadLineEdit.h"
 
 #include "engine/KeyCodes.h"
-#include "widgets/KeypadLineEditAccessible.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -71,9 +69,6 @@ bool isCaretOrDelete(const QKeyEvent* event) {
 
 KeypadLineEdit::KeypadLineEdit(QWidget* parent)
     : QLineEdit(parent) {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(accessibleKeypadLineEditFactory), true);
-    Q_UNUSED(accessibilityInstalled);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -10,7 +10,9 @@
 #include "widgets/Announcer.h"
 #include "widgets/CommandButton.h"
 #include "widgets/EntryList.h"
+#include "widgets/EntryListAccessible.h"
 #include "widgets/KeypadLineEdit.h"
+#include "widgets/KeypadLineEditAccessible.h"
 #include "widgets/LabelledField.h"
 #include "windows/DesignFonts.h"
 
@@ -36,6 +38,8 @@ TestWindow::TestWindow(const TestLists& lists)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productName());
     setAttribute(Qt::WA_QuitOnClose, false);
+    installEntryListAccessibility();
+    installKeypadLineEditAccessibility();
 
     txtInput_ = new KeypadLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
