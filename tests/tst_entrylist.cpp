@@ -2,7 +2,8 @@
 #include "engine/EntryListModel.h"
 #include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/RecordingBridge.h"
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
+#include "widgets/EntryListAccessible.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -51,6 +52,7 @@ class TestEntryList : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installEntryListAccessibility(); }
     void init() { RecordingBridge::startRecording(); }
     void cleanup() { RecordingBridge::stop(); }
 

@@ -39,6 +39,8 @@ enum class Button { Return, KeypadEnter };
 // The edits an assistive tool can make through the input box's accessible interface.
 enum class Edit { SetValue, Insert, Replace, Delete };
 enum class Outcome { TestStarts, ResultsShown, MainWindowShown, ProgramEnds };
+// The window whose button Enter presses.
+enum class Window { Main, Test, Results };
 
 } // namespace
 
@@ -46,6 +48,7 @@ Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(Button)
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Window)
 
 // What a person can do with the keyboard and mouse, and that the results count exactly what
 // reached the input box.
@@ -215,46 +218,30 @@ private slots:
     }
 
     void enterPressesTheFocusedButton_data() {
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<Button>("button");
         QTest::addColumn<Outcome>("outcome");
         QTest::newRow("main: one minute, Return")
-            << "main"
-            << "cmdOne" << Button::Return << Outcome::TestStarts;
+            << Window::Main << "cmdOne" << Button::Return << Outcome::TestStarts;
         QTest::newRow("main: practice, keypad Enter")
-            << "main"
-            << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
+            << Window::Main << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
         QTest::newRow("main: exit, keypad Enter")
-            << "main"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+            << Window::Main << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
         QTest::newRow("test: results, keypad Enter")
-            << "test"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
+            << Window::Test << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
         QTest::newRow("results: reset, Return")
-            << "results"
-            << "cmdClose" << Button::Return << Outcome::MainWindowShown;
+            << Window::Results << "cmdClose" << Button::Return << Outcome::MainWindowShown;
         QTest::newRow("results: exit, keypad Enter")
-            << "results"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+            << Window::Results << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
     }
     void enterPressesTheFocusedButton() {
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         QFETCH(QString, buttonName);
         QFETCH(Button, button);
         QFETCH(Outcome, outcome);
         ProgramUnderTest& p = *program_;
-        if (window != "main") {
-            p.click(p.windows->mainWindowWidget(), "cmdPractice");
-            p.enterNumber("1");
-            p.clock.seconds += 10.0;
-        }
-        if (window == "results")
-            p.click(p.testWindow(), "cmdExit");
-        QWidget* shown = window == "main"   ? static_cast<QWidget*>(p.windows->mainWindowWidget())
-                         : window == "test" ? static_cast<QWidget*>(p.testWindow())
-                                            : static_cast<QWidget*>(p.windows->resultsWindow());
-        auto* target = p.control<QPushButton>(shown, buttonName);
+        auto* target = p.control<QPushButton>(bringUp(window), buttonName);
         target->setFocus(Qt::TabFocusReason);
         if (button == Button::Return)
             QTest::keyClick(target, Qt::Key_Return);
@@ -313,6 +300,30 @@ private slots:
     }
 
 private:
+    // Brings `window` on screen from the main window: the test window with one number entered,
+    // the results window after that test.
+    QWidget* bringUp(Window window) {
+        ProgramUnderTest& p = *program_;
+        switch (window) {
+        case Window::Main:
+            return p.windows->mainWindowWidget();
+        case Window::Test:
+            practiceWithOneNumber();
+            return p.testWindow();
+        case Window::Results:
+            practiceWithOneNumber();
+            p.click(p.testWindow(), "cmdExit");
+            return p.windows->resultsWindow();
+        }
+        return nullptr;
+    }
+    void practiceWithOneNumber() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("1");
+        p.clock.seconds += 10.0;
+    }
+
     void editThroughAccessibility(Edit edit, int from, int to, const QString& text) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(program_->input());
         QAccessibleEditableTextInterface* editable = box->editableTextInterface();

@@ -6,8 +6,8 @@
 #include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/SteppedClock.h"
-#include "windows/EntryList.h"
-#include "windows/FontSubstitutions.h"
+#include "widgets/EntryList.h"
+#include "windows/DesignFonts.h"
 #include "windows/MessageBoxDialogs.h"
 #include "windows/WindowManager.h"
 

@@ -43,7 +43,8 @@ private:
     KeypadLineEdit* box() const;
 };
 
-// Made by the accessibility factory for every KeypadLineEdit.
-QAccessibleInterface* accessibleKeypadLineEditFactory(const QString& className, QObject* object);
+// Lets assistive tools see every KeypadLineEdit through a KeypadLineEditAccessible. Called by
+// whoever creates input boxes, before it does; calling it again does nothing.
+void installKeypadLineEditAccessibility();
 
 } // namespace quorvane

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include "engine/KeyCodes.h"
-#include "windows/KeypadLineEditAccessible.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -71,9 +69,6 @@ bool isCaretOrDelete(const QKeyEvent* event) {
 
 KeypadLineEdit::KeypadLineEdit(QWidget* parent)
     : QLineEdit(parent) {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(accessibleKeypadLineEditFactory), true);
-    Q_UNUSED(accessibilityInstalled);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -163,7 +158,7 @@ void KeypadLineEdit::showNumLockHint() {
                        hintMilliseconds);
 }
 
-// A middle click pastes the selection on X11; the box takes no text that way.
+// A middle click pastes the primary selection; the box takes no text that way.
 void KeypadLineEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         event->accept();

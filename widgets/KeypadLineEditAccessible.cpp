@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/KeypadLineEditAccessible.h"
+#include "widgets/KeypadLineEditAccessible.h"
 
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 namespace quorvane {
 
@@ -125,10 +125,20 @@ void KeypadLineEditAccessible::replaceText(int startOffset, int endOffset, const
     box()->typeAt(startOffset, text);
 }
 
+namespace {
+
 QAccessibleInterface* accessibleKeypadLineEditFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("quorvane::KeypadLineEdit") && object->isWidgetType())
         return new KeypadLineEditAccessible(static_cast<KeypadLineEdit*>(object));
     return nullptr;
+}
+
+} // namespace
+
+void installKeypadLineEditAccessibility() {
+    static const bool installed =
+        (QAccessible::installFactory(accessibleKeypadLineEditFactory), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace quorvane
