@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
-#include "windows/FontSubstitutions.h"
+#include "windows/DesignFonts.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace quorvane {
 namespace {
@@ -16,10 +16,7 @@ void setUpApplication() {
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     // Hiding the main window for a test, or closing the splash, never ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/assets/quorvane-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
 }
 

@@ -30,7 +30,7 @@ double sinceMilliseconds(const QElapsedTimer& timer) {
 
 // A fresh test window, given its numbers, shown, until its source list has painted.
 double programMilliseconds(BenchProgram& program, const QStringList& entries) {
-    quorvane::TestWindow window(program.engine());
+    quorvane::TestWindow window(program.lists());
     PaintWatcher sourceList(isSourceListViewport);
     QElapsedTimer timer;
     timer.start();

@@ -2,9 +2,9 @@
 // A bare Qt program that shows what the program's first window shows, the wordmark and a red
 // byline on black under the same window icon, ending once it has painted.
 #include "bench/QuitOnFirstPaint.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -20,10 +20,7 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Qt::GlobalColor colour
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QuitOnFirstPaint quit;
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/assets/quorvane-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(quorvane::programIcon());
 
     QWidget window;
     window.setFixedSize(481, 221);

@@ -4,20 +4,24 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <deque>
+
 namespace quorvane {
 
 // The entries of one of the test window's lists, top first. The engine changes them; the window
 // shows them, following the model's change signals. Entries are appended at the end and taken
-// from the top, which costs the same at 32,767 entries as at 100.
+// from the top, which costs the same at 32,767 entries as at 100. Memory running out while a
+// change is made leaves the list as it was, and the views were told of no change: every
+// allocation happens before the views hear of it, so the change can be made again.
 class EntryListModel final : public QAbstractListModel {
 public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    qsizetype count() const { return entries_.size(); }
-    bool isEmpty() const { return entries_.isEmpty(); }
-    const QString& at(qsizetype row) const { return entries_.at(row); }
-    const QStringList& entries() const { return entries_; }
+    qsizetype count() const { return shown_; }
+    bool isEmpty() const { return shown_ == 0; }
+    const QString& at(qsizetype row) const { return entries_.at(static_cast<std::size_t>(row)); }
+    QStringList entries() const;
     // The top entry, or the empty text when there is none.
     QString top() const;
 
@@ -28,7 +32,10 @@ public:
     void clear();
 
 private:
-    QStringList entries_;
+    // An entry appended is stored first and shown after, so the rows the views know of are
+    // those below `shown_`.
+    std::deque<QString> entries_;
+    qsizetype shown_ = 0;
 };
 
 // The data of the test window's two lists, lstSource and lstOutput.

@@ -14,8 +14,9 @@
 //
 // The engine reaches windows, settings, dialogs, the clock and the random source only through
 // the interfaces ProgramWindows, SettingsStore, UserDialogs, Clock and RandomSource. The windows
-// layer implements them with Qt widgets and forwards its events here; tests implement them in
-// memory.
+// layer implements them with Qt widgets; its coordinator turns every user action that changes the
+// record or the test into a call of one of the public functions below, and no window writes the
+// record itself. Tests implement the interfaces in memory.
 //
 // Names: the procedures and the global record keep the program's historical names (StartTest,
 // ShowResults, KeyCount, SourceTemp ...), as do the window objects (frmTovrin is MainWindow, the
@@ -52,6 +53,10 @@ public:
     // The data of the loaded test window's lists; empty while no test window is loaded.
     TestLists& lists() { return lists_; }
 
+    // The Font and Decimals menus of the main window.
+    void chooseFontSize(std::int16_t points) { record_.FontSize = points; }
+    void chooseDecimals(std::int16_t decimals) { record_.Decimals = decimals; }
+
     // The three mode buttons of the main window.
     void startOneMinuteTest();
     void startThreeMinuteTest();
@@ -62,6 +67,8 @@ public:
     void endByResultsButton();
     // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
     void keyPress(std::int16_t& keyAscii);
+    // A click on the output list.
+    void clearOutputList() { lists_.output.clear(); }
 
     // Whether StartTest, the key handler or ShowResults is running, perhaps waiting in a prompt.
     // They hold on to the windows they use, so no window may be loaded or unloaded meanwhile.

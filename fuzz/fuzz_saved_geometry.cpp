@@ -3,8 +3,8 @@
 #include "engine/RuntimeError.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Invariant.h"
+#include "placement/SavedCoordinate.h"
 #include "tests/fakes/RaisedError.h"
-#include "windows/SavedCoordinate.h"
 
 #include <cmath>
 #include <cstdlib>

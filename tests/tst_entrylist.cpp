@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/EntryListModel.h"
+#include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/RecordingBridge.h"
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
+#include "widgets/EntryListAccessible.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -50,6 +52,7 @@ class TestEntryList : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installEntryListAccessibility(); }
     void init() { RecordingBridge::startRecording(); }
     void cleanup() { RecordingBridge::stop(); }
 
@@ -113,7 +116,8 @@ private slots:
         list.model.replace(numbered(1, 3));
         connect(&list, &EntryList::clicked, &list.model, &EntryListModel::clear);
         list.show();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        pressLikeAPerson(list.viewport());
         QCOMPARE(list.count(), 0);
     }
 

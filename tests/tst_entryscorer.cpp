@@ -22,8 +22,8 @@ struct Typist {
 
     explicit Typist(const QStringList& sources = {}) { lists.source.replace(sources); }
     void type(const QString& keys) { typeKeys(scorer, window.input, keys); }
-    const QStringList& source() const { return lists.source.entries(); }
-    const QStringList& output() const { return lists.output.entries(); }
+    QStringList source() const { return lists.source.entries(); }
+    QStringList output() const { return lists.output.entries(); }
 };
 
 } // namespace

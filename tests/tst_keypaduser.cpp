@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/ProgramUnderTest.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 
 using namespace quorvane;
@@ -34,13 +36,19 @@ void press(QWidget* widget, const Keys& keys) {
 }
 
 enum class Button { Return, KeypadEnter };
+// The edits an assistive tool can make through the input box's accessible interface.
+enum class Edit { SetValue, Insert, Replace, Delete };
 enum class Outcome { TestStarts, ResultsShown, MainWindowShown, ProgramEnds };
+// The window whose button Enter presses.
+enum class Window { Main, Test, Results };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Window)
 
 // What a person can do with the keyboard and mouse, and that the results count exactly what
 // reached the input box.
@@ -133,54 +141,107 @@ private slots:
         p.click(p.windows->mainWindowWidget(), "cmdPractice");
         p.enterNumber("7");
         QWidget* viewport = p.control<QAbstractScrollArea>(p.testWindow(), "lstOutput")->viewport();
-        QTest::mouseClick(viewport, Qt::RightButton);
-        QTest::mouseClick(viewport, Qt::MiddleButton);
+        pressLikeAPerson(viewport, Qt::RightButton);
+        pressLikeAPerson(viewport, Qt::MiddleButton);
         QCOMPARE(p.outputList(), QStringList{"7"});
-        QTest::mouseClick(viewport, Qt::LeftButton);
+        pressLikeAPerson(viewport);
         QCOMPARE(p.outputList(), QStringList());
+        QCOMPARE(p.testWindow()->focusWidget(), p.input());
+    }
+
+    // What an assistive tool writes into the box arrives as keys: every character passes the
+    // filter and is counted, and a deletion costs the Backspaces that would erase as much.
+    void accessibleEditsGoThroughTheFilter_data() {
+        QTest::addColumn<QString>("typedFirst");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<QStringList>("output");
+        QTest::newRow("set: letters dropped") << "" << Edit::SetValue << 0 << 0 << "12ab"
+                                              << "12" << 2 << QStringList();
+        QTest::newRow("insert before what is there") << "12" << Edit::Insert << 0 << 0 << "x9"
+                                                     << "912" << 3 << QStringList();
+        QTest::newRow("insert beyond the end") << "1" << Edit::Insert << 99 << 0 << "2"
+                                               << "12" << 2 << QStringList();
+        QTest::newRow("insert: minus, full stop, tab") << "" << Edit::Insert << 0 << 0 << "-1.5\t"
+                                                       << "-1.5" << 4 << QStringList();
+        QTest::newRow("insert: a carriage return scores") << "" << Edit::Insert << 0 << 0 << "4\r5"
+                                                          << "5" << 2 << QStringList{"4"};
+        QTest::newRow("delete: as Backspaces") << "123" << Edit::Delete << 0 << 2 << ""
+                                               << "3" << 5 << QStringList();
+        QTest::newRow("delete: backwards range") << "12" << Edit::Delete << 2 << 0 << ""
+                                                 << "12" << 2 << QStringList();
+        QTest::newRow("delete: from before the start") << "12" << Edit::Delete << -5 << 1 << ""
+                                                       << "2" << 3 << QStringList();
+        QTest::newRow("replace: all of it") << "55" << Edit::Replace << 0 << 2 << "7"
+                                            << "7" << 5 << QStringList();
+        QTest::newRow("set: over a typed number") << "55" << Edit::SetValue << 0 << 0 << "6z"
+                                                  << "6" << 5 << QStringList();
+    }
+    void accessibleEditsGoThroughTheFilter() {
+        QFETCH(QString, typedFirst);
+        QFETCH(Edit, edit);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, text);
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QTest::keyClicks(p.input(), typedFirst);
+        editThroughAccessibility(edit, from, to, text);
+        QTEST(p.input()->text(), "boxText");
+        QTEST(int{p.record().KeyCount}, "keyCount");
+        QTEST(p.outputList(), "output");
+    }
+
+    // A modal prompt blocks the keyboard; it blocks the accessible route as well.
+    void accessibleEditsWaitForAModalPrompt_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("set") << Edit::SetValue;
+        QTest::newRow("insert") << Edit::Insert;
+        QTest::newRow("replace") << Edit::Replace;
+        QTest::newRow("delete") << Edit::Delete;
+    }
+    void accessibleEditsWaitForAModalPrompt() {
+        QFETCH(Edit, edit);
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        QTest::keyClicks(p.input(), "12");
+        QDialog prompt;
+        prompt.setWindowModality(Qt::ApplicationModal);
+        prompt.show();
+        editThroughAccessibility(edit, 0, 1, QStringLiteral("9"));
+        QCOMPARE(p.input()->text(), QStringLiteral("12"));
+        QCOMPARE(p.record().KeyCount, std::int16_t{2});
     }
 
     void enterPressesTheFocusedButton_data() {
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<Button>("button");
         QTest::addColumn<Outcome>("outcome");
         QTest::newRow("main: one minute, Return")
-            << "main"
-            << "cmdOne" << Button::Return << Outcome::TestStarts;
+            << Window::Main << "cmdOne" << Button::Return << Outcome::TestStarts;
         QTest::newRow("main: practice, keypad Enter")
-            << "main"
-            << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
+            << Window::Main << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
         QTest::newRow("main: exit, keypad Enter")
-            << "main"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+            << Window::Main << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
         QTest::newRow("test: results, keypad Enter")
-            << "test"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
+            << Window::Test << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
         QTest::newRow("results: reset, Return")
-            << "results"
-            << "cmdClose" << Button::Return << Outcome::MainWindowShown;
+            << Window::Results << "cmdClose" << Button::Return << Outcome::MainWindowShown;
         QTest::newRow("results: exit, keypad Enter")
-            << "results"
-            << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+            << Window::Results << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
     }
     void enterPressesTheFocusedButton() {
-        QFETCH(QString, window);
+        QFETCH(Window, window);
         QFETCH(QString, buttonName);
         QFETCH(Button, button);
         QFETCH(Outcome, outcome);
         ProgramUnderTest& p = *program_;
-        if (window != "main") {
-            p.click(p.windows->mainWindowWidget(), "cmdPractice");
-            p.enterNumber("1");
-            p.clock.seconds += 10.0;
-        }
-        if (window == "results")
-            p.click(p.testWindow(), "cmdExit");
-        QWidget* shown = window == "main"   ? static_cast<QWidget*>(p.windows->mainWindowWidget())
-                         : window == "test" ? static_cast<QWidget*>(p.testWindow())
-                                            : static_cast<QWidget*>(p.windows->resultsWindow());
-        auto* target = p.control<QPushButton>(shown, buttonName);
+        auto* target = p.control<QPushButton>(bringUp(window), buttonName);
         target->setFocus(Qt::TabFocusReason);
         if (button == Button::Return)
             QTest::keyClick(target, Qt::Key_Return);
@@ -239,6 +300,50 @@ private slots:
     }
 
 private:
+    // Brings `window` on screen from the main window: the test window with one number entered,
+    // the results window after that test.
+    QWidget* bringUp(Window window) {
+        ProgramUnderTest& p = *program_;
+        switch (window) {
+        case Window::Main:
+            return p.windows->mainWindowWidget();
+        case Window::Test:
+            practiceWithOneNumber();
+            return p.testWindow();
+        case Window::Results:
+            practiceWithOneNumber();
+            p.click(p.testWindow(), "cmdExit");
+            return p.windows->resultsWindow();
+        }
+        return nullptr;
+    }
+    void practiceWithOneNumber() {
+        ProgramUnderTest& p = *program_;
+        p.click(p.windows->mainWindowWidget(), "cmdPractice");
+        p.enterNumber("1");
+        p.clock.seconds += 10.0;
+    }
+
+    void editThroughAccessibility(Edit edit, int from, int to, const QString& text) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(program_->input());
+        QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        switch (edit) {
+        case Edit::SetValue:
+            box->setText(QAccessible::Value, text);
+            return;
+        case Edit::Insert:
+            editable->insertText(from, text);
+            return;
+        case Edit::Replace:
+            editable->replaceText(from, to, text);
+            return;
+        case Edit::Delete:
+            editable->deleteText(from, to);
+            return;
+        }
+    }
+
     std::unique_ptr<ProgramUnderTest> program_;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/OnScreen.h"
+#include "placement/OnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

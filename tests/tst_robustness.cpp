@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/ProgramUnderTest.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -240,16 +241,21 @@ private:
     }
 
     // Presses a button or triggers a menu item the way an assistive tool does, past the modal
-    // prompt; with no control named, closes the window through its control box.
+    // prompt; with no control named, closes the window through its control box. A tool's press
+    // clicks the button a moment later, while the prompt is still up.
     static void useControl(QWidget* window, const QString& control) {
-        if (control.isEmpty())
+        if (control.isEmpty()) {
             window->close();
-        else if (auto* button = window->findChild<QPushButton*>(control))
-            button->click();
-        else if (auto* item = window->findChild<QAction*>(control))
+        } else if (auto* button = window->findChild<QPushButton*>(control)) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QVERIFY(clicked.wait());
+        } else if (auto* item = window->findChild<QAction*>(control)) {
             item->trigger();
-        else
+        } else {
             QFAIL(qPrintable("no control named " + control));
+        }
     }
 
     void prepare(BadInput where, const QString& name, const QString& value) {

@@ -32,8 +32,8 @@ struct Fixture {
     }
     // Types the text into the input box through the key handler and presses Enter.
     void enter(const QString& text) { typeKeys(engine, testWindow().input, text + u'\r'); }
-    const QStringList& source() { return engine.lists().source.entries(); }
-    const QStringList& output() { return engine.lists().output.entries(); }
+    QStringList source() { return engine.lists().source.entries(); }
+    QStringList output() { return engine.lists().output.entries(); }
     QString figure(ResultBox box) const { return windows.resultsWindow()->figures.value(box); }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/TestWindowLayout.h"
+#include "placement/TestWindowFrame.h"
+#include "placement/TestWindowLayout.h"
 
 #include <QTest>
 
@@ -45,6 +46,31 @@ private slots:
         QCOMPARE(layout.lblUser.x(), layout.outer.width() - 1872);
         for (const QRect& column : {layout.txtInput, layout.lstOutput, layout.cmdExit})
             QCOMPARE(column.width(), 1452);
+    }
+
+    // The margins read around the client area, and the client size that holds the window to the
+    // smallest outer frame, 306 by 205 pixels. Right after a test window with a saved size is
+    // shown, before the window manager has framed it, the platform may read as its frame the
+    // difference between its old and new sizes.
+    void minimumClientSize_data() {
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("minimumClient");
+        QTest::newRow("no frame") << QMargins(0, 0, 0, 0) << QSize(306, 205);
+        QTest::newRow("frame drawn") << QMargins(1, 22, 1, 5) << QSize(304, 178);
+        QTest::newRow("title bar only") << QMargins(0, 27, 0, 0) << QSize(306, 178);
+        QTest::newRow("not framed yet, size changed by more than the minimum")
+            << QMargins(0, 0, 321, 407) << QSize(306, 205);
+        QTest::newRow("not framed yet, size changed a little")
+            << QMargins(0, 0, 50, 60) << QSize(306, 205);
+        QTest::newRow("frame read while growing") << QMargins(1, 22, -40, -120) << QSize(306, 205);
+        QTest::newRow("frame as large as the window")
+            << QMargins(1, 22, 305, 183) << QSize(306, 205);
+    }
+    void minimumClientSize() {
+        QFETCH(QMargins, frame);
+        const QSize client = quorvane::minimumClientSize({306, 205}, frame);
+        QTEST(client, "minimumClient");
+        QVERIFY(client.width() > 0 && client.height() > 0);
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/ProgramUnderTest.h"
 #include "tests/fakes/RecordingBridge.h"
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -42,7 +42,12 @@ protected:
     }
 };
 
+// Where the user asks the program to end.
+enum class ExitCommand { MainWindowButton, FileMenu, ResultsWindow, CloseBox };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ExitCommand)
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -190,8 +195,7 @@ private slots:
         p.startToMainWindow();
         p.click(p.windows->mainWindowWidget(), "cmdPractice");
         p.enterNumber("5");
-        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
-                          Qt::LeftButton);
+        pressLikeAPerson(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport());
         QVERIFY(p.outputList().isEmpty());
         p.click(p.testWindow(), "cmdExit");
         QCOMPARE(p.dialogs.messages.size(), 1);
@@ -203,27 +207,32 @@ private slots:
     }
 
     void exitCommandsEndTheProgram_data() {
-        QTest::addColumn<QString>("from");
-        QTest::newRow("main window button") << "main";
-        QTest::newRow("file menu") << "menu";
-        QTest::newRow("results window") << "results";
-        QTest::newRow("main window close box") << "close box";
+        QTest::addColumn<ExitCommand>("from");
+        QTest::newRow("main window button") << ExitCommand::MainWindowButton;
+        QTest::newRow("file menu") << ExitCommand::FileMenu;
+        QTest::newRow("results window") << ExitCommand::ResultsWindow;
+        QTest::newRow("main window close box") << ExitCommand::CloseBox;
     }
     void exitCommandsEndTheProgram() {
-        QFETCH(QString, from);
+        QFETCH(ExitCommand, from);
         ProgramUnderTest& p = *program_;
         p.startToMainWindow();
-        if (from == "main") {
+        switch (from) {
+        case ExitCommand::MainWindowButton:
             p.click(p.windows->mainWindowWidget(), "cmdExit");
-        } else if (from == "close box") {
+            break;
+        case ExitCommand::CloseBox:
             p.windows->mainWindowWidget()->close();
-        } else if (from == "menu") {
+            break;
+        case ExitCommand::FileMenu:
             p.windows->mainWindowWidget()->findChild<QAction*>("mnuExit")->trigger();
-        } else {
+            break;
+        case ExitCommand::ResultsWindow:
             p.click(p.windows->mainWindowWidget(), "cmdPractice");
             p.enterNumber("1");
             p.click(p.testWindow(), "cmdExit");
             p.click(p.windows->resultsWindow(), "cmdExit");
+            break;
         }
         QCOMPARE(p.ended->count(), 1);
         QTRY_VERIFY(p.windows->mainWindowWidget() == nullptr);
@@ -496,8 +505,7 @@ private slots:
         }
 
         RecordingBridge::startRecording();
-        QTest::mouseClick(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport(),
-                          Qt::LeftButton);
+        pressLikeAPerson(p.control<EntryList>(p.testWindow(), "lstOutput")->viewport());
         QCOMPARE(output->childCount(), 0);
         QVERIFY(output->child(0) == nullptr);
         QCOMPARE(RecordingBridge::describe().size(), entered.size());

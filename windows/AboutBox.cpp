@@ -2,10 +2,10 @@
 #include "windows/AboutBox.h"
 
 #include "engine/GlobalRecord.h"
-#include "windows/DialogBorder.h"
-#include "windows/FontFit.h"
-#include "windows/OnScreen.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/Twips.h"
+#include "widgets/DialogBorder.h"
 
 #include <QCloseEvent>
 #include <QIcon>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MainWindow.h"
 
+#include "engine/GlobalRecord.h"
 #include "engine/NumberText.h"
-#include "engine/TestEngine.h"
-#include "windows/CommandButton.h"
-#include "windows/FontFit.h"
-#include "windows/LabelledField.h"
-#include "windows/OnScreen.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/Twips.h"
+#include "widgets/CommandButton.h"
+#include "widgets/LabelledField.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -44,14 +44,14 @@ QLineEdit* newField(QWidget* frame, const QString& labelName, const QString& cap
 
 } // namespace
 
-MainWindow::MainWindow(TestEngine& engine) {
+MainWindow::MainWindow() {
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(productName());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setCentralWidget(buildClientArea());
-    buildMenus(engine);
+    buildMenus();
     const TwipsScale scale(fontFitFactor(centralWidget()));
     scaleDesign(centralWidget(), scale.factor());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -98,7 +98,7 @@ QWidget* MainWindow::buildClientArea() {
     return client;
 }
 
-void MainWindow::buildMenus(TestEngine& engine) {
+void MainWindow::buildMenus() {
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
@@ -107,11 +107,10 @@ void MainWindow::buildMenus(TestEngine& engine) {
 
     QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    GlobalRecord& record = engine.record();
     mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Font"), QStringLiteral("mnuFont"),
-                                        {8, 10, 12, 14}, 10, record.FontSize));
+                                        {8, 10, 12, 14}, 10, &MainWindow::fontSizeChosen));
     mnuOptions->addMenu(buildChoiceMenu(QStringLiteral("&Decimals"), QStringLiteral("mnuDecimal"),
-                                        {0, 1, 2, 3, 4}, 0, record.Decimals));
+                                        {0, 1, 2, 3, 4}, 0, &MainWindow::decimalsChosen));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -129,7 +128,7 @@ void MainWindow::buildMenus(TestEngine& engine) {
 
 QMenu* MainWindow::buildChoiceMenu(const QString& title, const QString& name,
                                    const QList<std::int16_t>& values, std::int16_t initial,
-                                   std::int16_t& target) {
+                                   void (MainWindow::*chosen)(std::int16_t)) {
     auto* menu = new QMenu(title, this);
     menu->setObjectName(name);
     auto* group = new QActionGroup(menu);
@@ -139,7 +138,8 @@ QMenu* MainWindow::buildChoiceMenu(const QString& title, const QString& name,
         item->setCheckable(true);
         item->setChecked(value == initial);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [&target, value] { target = value; });
+        connect(item, &QAction::triggered, this,
+                [this, chosen, value] { emit(this->*chosen)(value); });
     }
     return menu;
 }

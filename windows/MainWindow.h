@@ -5,21 +5,22 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 class QActionGroup;
 class QLineEdit;
 class QMenu;
 
 namespace quorvane {
 
-class TestEngine;
-
 // The main (set-up) window, frmTovrin: the number range and count, the Font and Decimals menus,
-// the three mode buttons, Exit and the Help menu. Created in its design state every time.
+// the three mode buttons, Exit and the Help menu. Created in its design state every time. It
+// changes nothing itself: every choice and command is a signal for the coordinator.
 class MainWindow final : public QMainWindow, public MainWindowOperations {
     Q_OBJECT
 
 public:
-    explicit MainWindow(TestEngine& engine);
+    MainWindow();
 
     QString txtMin() const override;
     QString txtMax() const override;
@@ -28,6 +29,8 @@ public:
     void show() override { QMainWindow::show(); }
 
 signals:
+    void fontSizeChosen(std::int16_t points);
+    void decimalsChosen(std::int16_t decimals);
     void oneMinuteTestRequested();
     void threeMinuteTestRequested();
     void practiceRequested();
@@ -39,12 +42,12 @@ protected:
 
 private:
     QWidget* buildClientArea();
-    void buildMenus(TestEngine& engine);
-    // A submenu of checkable items, one per value, named `name` + the value; choosing one writes
-    // it to `target`.
+    void buildMenus();
+    // A submenu of checkable items, one per value, named `name` + the value; choosing one emits
+    // `chosen` with it.
     QMenu* buildChoiceMenu(const QString& title, const QString& name,
                            const QList<std::int16_t>& values, std::int16_t initial,
-                           std::int16_t& target);
+                           void (MainWindow::*chosen)(std::int16_t));
 
     QLineEdit* txtMin_ = nullptr;
     QLineEdit* txtMax_ = nullptr;

@@ -2,12 +2,13 @@
 #include "windows/ResultsWindow.h"
 
 #include "engine/GlobalRecord.h"
-#include "windows/CommandButton.h"
-#include "windows/FontFit.h"
-#include "windows/LabelledField.h"
-#include "windows/OnScreen.h"
-#include "windows/TitleOnlyDecorations.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/Twips.h"
+#include "platform/Platform.h"
+#include "widgets/CommandButton.h"
+#include "widgets/LabelledField.h"
+#include "windows/DesignFonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,9 +77,7 @@ ResultsWindow::ResultsWindow()
 
     fraOutput_->setObjectName(QStringLiteral("fraOutput"));
     fraOutput_->setGeometry(twips::rect(240, 240, 4452, 2052));
-    QFont frameFont(QStringLiteral("MS Sans Serif"));
-    frameFont.setPointSizeF(9.6);
-    fraOutput_->setFont(frameFont);
+    fraOutput_->setFont(msSansSerifDesignFont());
 
     const QFont figureFont = defaultFontPinned();
     for (const FigureRow& row : figureRows) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/SplashWindow.h"
 
-#include "windows/DialogBorder.h"
-#include "windows/FontFit.h"
-#include "windows/OnScreen.h"
-#include "windows/Twips.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/Twips.h"
+#include "widgets/DialogBorder.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -2,33 +2,28 @@
 #include "windows/TestWindow.h"
 
 #include "engine/EntryListModel.h"
-#include "engine/TestEngine.h"
-#include "windows/Announcer.h"
-#include "windows/CommandButton.h"
-#include "windows/EntryList.h"
-#include "windows/FontFit.h"
-#include "windows/KeypadLineEdit.h"
-#include "windows/LabelledField.h"
-#include "windows/OnScreen.h"
-#include "windows/SavedCoordinate.h"
-#include "windows/TestWindowLayout.h"
-#include "windows/TitleOnlyDecorations.h"
-#include "windows/Twips.h"
+#include "engine/GlobalRecord.h"
+#include "placement/FontFit.h"
+#include "placement/OnScreen.h"
+#include "placement/TestWindowFrame.h"
+#include "platform/Platform.h"
+#include "widgets/Announcer.h"
+#include "widgets/CommandButton.h"
+#include "widgets/EntryList.h"
+#include "widgets/EntryListAccessible.h"
+#include "widgets/KeypadLineEdit.h"
+#include "widgets/KeypadLineEditAccessible.h"
+#include "widgets/LabelledField.h"
+#include "windows/DesignFonts.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quorvane {
 namespace {
 
 constexpr int pollMilliseconds = 500;
-
-QRect availableDesktop() {
-    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
-}
 
 EntryList* newEntryList(QWidget* parent, const QString& name, const EntryListModel& model) {
     auto* list = new EntryList(model, parent);
@@ -38,26 +33,25 @@ EntryList* newEntryList(QWidget* parent, const QString& name, const EntryListMod
 
 } // namespace
 
-TestWindow::TestWindow(TestEngine& engine)
+TestWindow::TestWindow(const TestLists& lists)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productName());
     setAttribute(Qt::WA_QuitOnClose, false);
+    installEntryListAccessibility();
+    installKeypadLineEditAccessibility();
 
     txtInput_ = new KeypadLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
-    txtInput_->setKeyHandler([&engine](std::int16_t code) {
-        engine.keyPress(code);
+    txtInput_->setKeyHandler([this](std::int16_t code) {
+        emit keyTyped(code);
         return code;
     });
-    TestLists& lists = engine.lists();
     lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"), lists.output);
-    connect(lstOutput_, &EntryList::clicked, this, [&lists] { lists.output.clear(); });
+    connect(lstOutput_, &EntryList::clicked, this, &TestWindow::outputListClicked);
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
-    QFont sourceFont(QStringLiteral("MS Sans Serif"));
-    sourceFont.setPointSizeF(9.6);
-    lstSource_->setFont(sourceFont);
+    lstSource_->setFont(msSansSerifDesignFont());
     lblUser_ = new QLabel(QStringLiteral("User Input"), this);
     lblUser_->setObjectName(QStringLiteral("lblUser"));
     lblInput_ = new QLabel(QStringLiteral("Source List"), this);
@@ -74,147 +68,58 @@ TestWindow::TestWindow(TestEngine& engine)
     setTabOrder(cmdExit_, lstOutput_);
     setTabOrder(lstOutput_, txtInput_);
 
-    connect(cmdExit_, &QPushButton::clicked, this, [&engine] { engine.endByResultsButton(); });
+    connect(cmdExit_, &QPushButton::clicked, this, &TestWindow::resultsRequested);
     tmrMain_.setObjectName(QStringLiteral("tmrMain"));
     tmrMain_.setParent(this);
     tmrMain_.setInterval(pollMilliseconds);
-    connect(&tmrMain_, &QTimer::timeout, this, [&engine] { engine.pollTick(); });
+    connect(&tmrMain_, &QTimer::timeout, this, &TestWindow::pollDue);
     tmrMain_.start();
 
     // Laid out once at the design's scale to measure what the captions need, then for good.
-    resize(scale_.size(3792, 3996));
+    resize(frame_.scale().size(3792, 3996));
     applyResizeRule();
-    scale_ = TwipsScale(fontFitFactor(this));
-    resize(scale_.size(3792, 3996));
+    frame_.setScale(TwipsScale(fontFitFactor(this)));
+    const TwipsScale& scale = frame_.scale();
+    resize(scale.size(3792, 3996));
     applyResizeRule();
-    placeClientArea(this, {scale_.toPixels(912), scale_.toPixels(1416)});
+    placeClientArea(this, {scale.toPixels(912), scale.toPixels(1416)});
     askForTitleOnlyDecorations(this, true);
 }
 
-QSize TestWindow::frameExtra() const {
-    return frameGeometry().size() - size();
-}
-
-QSize TestWindow::outerTwips() const {
-    const QSize outer = frameGeometry().size();
-    return {qRound(scale_.fromPixels(outer.width())), qRound(scale_.fromPixels(outer.height()))};
-}
-
-// Before the window manager has drawn the frame, and wherever the platform cannot say where the
-// window is (Wayland), the frame is where it was asked to be, or around the client area by the
-// frame's estimate: a position saved is never one the platform made up.
-QPoint TestWindow::frameTopLeft() const {
-    if (platformPlacesWindows() && frameGeometry() != geometry())
-        return frameGeometry().topLeft();
-    const QMargins margins = frameMargins(this);
-    return {requestedFrameLeft_.value_or(geometry().x() - margins.left()),
-            requestedFrameTop_.value_or(geometry().y() - margins.top())};
-}
-
 float TestWindow::left() const {
-    return scale_.fromPixels(frameTopLeft().x());
+    return frame_.left();
 }
 float TestWindow::top() const {
-    return scale_.fromPixels(frameTopLeft().y());
+    return frame_.top();
 }
 float TestWindow::width() const {
-    return scale_.fromPixels(frameGeometry().width());
+    return frame_.width();
 }
 float TestWindow::height() const {
-    return scale_.fromPixels(frameGeometry().height());
+    return frame_.height();
 }
 
-// A saved position that is not a number, or that would put any of the title bar off the
-// available screens (a monitor since unplugged, a session that placed windows itself), is not
-// applied: the window stays where it is.
-void TestWindow::setLeft(float twipsLeft) {
-    const std::optional<int> x = twips::reasonablePixels(twipsLeft, scale_);
-    if (x && titleBarReachableAt({*x, frameTopLeft().y()})) {
-        requestedFrameLeft_ = *x;
-        placeFrameAsRequested();
-    }
+void TestWindow::setLeft(float twips) {
+    frame_.setLeft(twips);
 }
-
-void TestWindow::setTop(float twipsTop) {
-    const std::optional<int> y = twips::reasonablePixels(twipsTop, scale_);
-    if (y && titleBarReachableAt({frameTopLeft().x(), *y})) {
-        requestedFrameTop_ = *y;
-        placeFrameAsRequested();
-    }
+void TestWindow::setTop(float twips) {
+    frame_.setTop(twips);
 }
-
-bool TestWindow::titleBarReachableAt(QPoint frameTopLeft) const {
-    return titleBarOnAScreen(
-        QRect(frameTopLeft, geometry().marginsAdded(frameMargins(this)).size()),
-        titleBarHeight(this));
+void TestWindow::setHeight(float twips) {
+    if (frame_.setHeight(twips))
+        applyResizeRule();
 }
-
-// The client area is placed, so a coordinate not asked for stays exactly where it is; the frame
-// lands where asked once the window manager's frame is known, and again whenever it changes.
-void TestWindow::placeFrameAsRequested() {
-    const QMargins margins = frameMargins(this);
-    placeClientArea(this,
-                    {requestedFrameLeft_ ? *requestedFrameLeft_ + margins.left() : geometry().x(),
-                     requestedFrameTop_ ? *requestedFrameTop_ + margins.top() : geometry().y()});
-}
-
-void TestWindow::setHeight(float twipsHeight) {
-    const std::optional<int> pixels = twips::reasonablePixels(twipsHeight, scale_);
-    if (pixels && *pixels <= availableDesktop().height())
-        resizeOuter({outerTwips().width(), qRound(scale_.fromPixels(*pixels))});
-}
-
-void TestWindow::setWidth(float twipsWidth) {
-    const std::optional<int> pixels = twips::reasonablePixels(twipsWidth, scale_);
-    if (pixels && *pixels <= availableDesktop().width())
-        resizeOuter({qRound(scale_.fromPixels(*pixels)), outerTwips().height()});
-}
-
-void TestWindow::resizeOuter(QSize outer) {
-    requestedOuter_ = arrangeTestWindow(outer).outer;
-    frameExtraSeen_ = frameExtra();
-    resizeClientFor(*requestedOuter_);
-    applyResizeRule();
-}
-
-// The frame is known only once the window is shown (with some window managers, a moment
-// later). When it changes, a size the program set is set again for the new frame, so a restored
-// window measures what was saved instead of growing by its frame at every test, and the controls
-// are laid out again for the new outer size. A user's resize ends the program's request.
-void TestWindow::followFrame(bool resizedByUser) {
-    const bool frameChanged = frameExtra() != frameExtraSeen_;
-    frameExtraSeen_ = frameExtra();
-    if (frameChanged)
-        updateMinimumSize();
-    if (requestedOuter_ && frameChanged)
-        resizeClientFor(*requestedOuter_);
-    else if (requestedOuter_ && resizedByUser && outerTwips() != *requestedOuter_)
-        requestedOuter_.reset();
-    if (frameChanged && (requestedFrameLeft_ || requestedFrameTop_))
-        placeFrameAsRequested();
-    if (frameChanged)
+void TestWindow::setWidth(float twips) {
+    if (frame_.setWidth(twips))
         applyResizeRule();
 }
 
-void TestWindow::resizeClientFor(QSize outer) {
-    resize(scale_.size(outer.width(), outer.height()) - frameExtra());
-}
-
 // Snaps a window below the minimum back to it, then lays the controls out for its size.
-// The minimum is an outer size; the toolkit holds the client to it while the user drags.
-void TestWindow::updateMinimumSize() {
-    setMinimumSize(scale_.size(minimumTestWindow.width(), minimumTestWindow.height()) -
-                   frameExtra());
-}
-
 void TestWindow::applyResizeRule() {
-    updateMinimumSize();
-    const TestWindowLayout layout = arrangeTestWindow(outerTwips());
-    if (layout.outer != outerTwips())
-        resizeClientFor(layout.outer);
+    const TestWindowLayout layout = frame_.arrange();
     const auto place = [this](QWidget* control, QRect twipsRect) {
-        control->setGeometry(
-            scale_.rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+        control->setGeometry(frame_.scale().rect(twipsRect.x(), twipsRect.y(), twipsRect.width(),
+                                                 twipsRect.height()));
     };
     place(lblInput_, {120, 120, 972, 252});
     place(lstSource_, layout.lstSource);
@@ -229,7 +134,7 @@ void TestWindow::applyResizeRule() {
 
 void TestWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    followFrame(event->spontaneous());
+    frame_.follow(event->spontaneous());
     applyResizeRule();
 }
 
@@ -240,7 +145,8 @@ bool TestWindow::event(QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
-        followFrame(false);
+        if (frame_.follow(false))
+            applyResizeRule();
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/TestWindowOperations.h"
-#include "windows/Twips.h"
+#include "placement/TestWindowFrame.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -17,16 +17,16 @@ namespace quorvane {
 class Announcer;
 class EntryList;
 class KeypadLineEdit;
-class TestEngine;
+struct TestLists;
 
 // The test window, frmMain: the source list on the left; the input box, the output list and the
-// Results button on the right; the 500 ms deadline poll. It lays itself out by the resize rule
-// and forwards its events to the engine.
+// Results button on the right; the 500 ms deadline poll. It lays itself out by the resize rule,
+// shows the engine's lists and reports its events as signals for the coordinator.
 class TestWindow final : public QWidget, public TestWindowOperations {
     Q_OBJECT
 
 public:
-    explicit TestWindow(TestEngine& engine);
+    explicit TestWindow(const TestLists& lists);
 
     float left() const override;
     float top() const override;
@@ -46,23 +46,21 @@ public:
     QString inputText() const override;
     void clearInput() override;
 
+signals:
+    // A key typed in the input box; a receiver may change `keyAscii`, or cancel the key with
+    // key::Cancelled, before the box sees it. Receivers must be connected directly.
+    void keyTyped(std::int16_t& keyAscii);
+    void resultsRequested();
+    void pollDue();
+    void outputListClicked();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSize frameExtra() const;
-    QSize outerTwips() const;
-    // Resizes the window so its outer frame measures `outer` twips, after the minimum.
-    void resizeOuter(QSize outer);
-    void resizeClientFor(QSize outer);
-    void followFrame(bool resizedByUser);
-    void updateMinimumSize();
     void applyResizeRule();
-    QPoint frameTopLeft() const;
-    bool titleBarReachableAt(QPoint frameTopLeft) const;
-    void placeFrameAsRequested();
     // Lets a screen reader say the number to type next, which the eye finds atop the source list.
     void describeNextNumber();
 
@@ -74,14 +72,7 @@ private:
     QLabel* lblInput_;
     Announcer* nextNumberNotice_;
     QTimer tmrMain_;
-    // The outer size in twips last set by the program, and the frame last seen.
-    std::optional<QSize> requestedOuter_;
-    QSize frameExtraSeen_;
-    // The frame position in pixels that a saved geometry asked for, coordinate by coordinate.
-    std::optional<int> requestedFrameLeft_;
-    std::optional<int> requestedFrameTop_;
-    // Twips to pixels for this window, grown to fit its captions in the font it uses.
-    TwipsScale scale_;
+    TestWindowFrame frame_{*this};
 };
 
 } // namespace quorvane

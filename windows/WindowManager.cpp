@@ -2,7 +2,7 @@
 #include "windows/WindowManager.h"
 
 #include "engine/UserDialogs.h"
-#include "windows/OnScreen.h"
+#include "placement/OnScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,7 +69,11 @@ void WindowManager::connectWindowAction(Window* window, Signal signal, Action ac
 
 MainWindow& WindowManager::loadMainWindow() {
     if (main_.isNull()) {
-        main_ = new MainWindow(engine_);
+        main_ = new MainWindow;
+        connect(main_, &MainWindow::fontSizeChosen, this,
+                [this](std::int16_t points) { engine_.chooseFontSize(points); });
+        connect(main_, &MainWindow::decimalsChosen, this,
+                [this](std::int16_t decimals) { engine_.chooseDecimals(decimals); });
         connectWindowAction(main_.data(), &MainWindow::oneMinuteTestRequested,
                             [this] { engine_.startOneMinuteTest(); });
         connectWindowAction(main_.data(), &MainWindow::threeMinuteTestRequested,
@@ -88,7 +92,14 @@ MainWindowOperations& WindowManager::mainWindow() {
 
 TestWindowOperations& WindowManager::loadTestWindow() {
     unload(test_);
-    test_ = new TestWindow(engine_);
+    test_ = new TestWindow(engine_.lists());
+    // Direct, so the engine may cancel the key before the input box sees it.
+    connect(
+        test_, &TestWindow::keyTyped, this,
+        [this](std::int16_t& keyAscii) { engine_.keyPress(keyAscii); }, Qt::DirectConnection);
+    connect(test_, &TestWindow::resultsRequested, this, [this] { engine_.endByResultsButton(); });
+    connect(test_, &TestWindow::pollDue, this, [this] { engine_.pollTick(); });
+    connect(test_, &TestWindow::outputListClicked, this, [this] { engine_.clearOutputList(); });
     return *test_;
 }
 

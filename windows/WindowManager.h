@@ -3,8 +3,8 @@
 
 #include "engine/ProgramWindows.h"
 #include "engine/TestEngine.h"
+#include "widgets/FreshWindowClickGuard.h"
 #include "windows/AboutBox.h"
-#include "windows/FreshWindowClickGuard.h"
 #include "windows/HelpViewer.h"
 #include "windows/MainWindow.h"
 #include "windows/ResultsWindow.h"

@@ -3,10 +3,12 @@
 
 #include "engine/SeededRandom.h"
 #include "settings/QtSettingsStore.h"
+#include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/SteppedClock.h"
-#include "windows/EntryList.h"
-#include "windows/FontSubstitutions.h"
+#include "widgets/EntryList.h"
+#include "windows/DesignFonts.h"
+#include "windows/MessageBoxDialogs.h"
 #include "windows/WindowManager.h"
 
 #include <QLineEdit>
@@ -21,11 +23,14 @@
 #include <memory>
 
 // The whole program with its real windows and settings store, the clock stepped by the test and
-// the message boxes answered from a script. The settings live in a temporary folder of its own,
-// or in a given one, as a restarted program finds its predecessor's.
+// the message boxes answered from a script, or real ones on screen. The settings live in a
+// temporary folder of its own, or in a given one, as a restarted program finds its predecessor's.
 class ProgramUnderTest {
 public:
-    explicit ProgramUnderTest(const QString& settingsFolder = {})
+    enum class MessageBoxes { Scripted, OnScreen };
+
+    explicit ProgramUnderTest(const QString& settingsFolder = {},
+                              MessageBoxes boxes = MessageBoxes::Scripted)
         : settingsFolder_(settingsFolder.isEmpty() ? ownFolder_.path() : settingsFolder) {
         QLocale::setDefault(QLocale::c());
         // Tests click as soon as a window is shown; the test of that guard sets its own interval.
@@ -38,7 +43,10 @@ public:
         if (settingsFolder.isEmpty())
             QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane")
                 .clear();
-        windows = std::make_unique<quorvane::WindowManager>(settings, dialogs, clock, random);
+        quorvane::UserDialogs& shownDialogs = boxes == MessageBoxes::OnScreen
+                                                  ? static_cast<quorvane::UserDialogs&>(realBoxes_)
+                                                  : dialogs;
+        windows = std::make_unique<quorvane::WindowManager>(settings, shownDialogs, clock, random);
         ended = std::make_unique<QSignalSpy>(windows.get(), &quorvane::WindowManager::programEnded);
     }
 
@@ -59,7 +67,7 @@ public:
         return widget;
     }
     void click(QWidget* window, const QString& buttonName) {
-        QTest::mouseClick(control<QPushButton>(window, buttonName), Qt::LeftButton);
+        pressLikeAPerson(control<QPushButton>(window, buttonName));
     }
 
     quorvane::TestWindow* testWindow() { return windows->testWindow(); }
@@ -80,6 +88,7 @@ public:
 private:
     QTemporaryDir ownFolder_;
     QString settingsFolder_;
+    quorvane::MessageBoxDialogs realBoxes_;
 
 public:
     quorvane::QtSettingsStore settings;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EntryListAccessible.h"
+#include "widgets/EntryListAccessible.h"
 
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
 
 namespace quorvane {
 namespace {
@@ -172,10 +172,19 @@ void EntryListAccessible::forget(std::map<qint64, QAccessible::Id>::iterator ite
     QAccessible::deleteAccessibleInterface(id);
 }
 
+namespace {
+
 QAccessibleInterface* accessibleEntryListFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("quorvane::EntryList") && object->isWidgetType())
         return new EntryListAccessible(static_cast<EntryList*>(object));
     return nullptr;
+}
+
+} // namespace
+
+void installEntryListAccessibility() {
+    static const bool installed = (QAccessible::installFactory(accessibleEntryListFactory), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace quorvane

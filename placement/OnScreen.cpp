@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/OnScreen.h"
+#include "placement/OnScreen.h"
+
+#include "platform/Platform.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,10 +25,6 @@ int clampedStart(int start, int length, int areaStart, int areaLength) {
 }
 
 } // namespace
-
-bool platformPlacesWindows() {
-    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
 
 void centreOnScreen(QWidget* window) {
     const QRect centred =

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/KeypadLineEdit.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include "engine/KeyCodes.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace quorvane {
 namespace {
@@ -111,12 +114,51 @@ void KeypadLineEdit::typeCharacter(QChar character) {
         insert(QString(QChar(static_cast<char16_t>(code))));
 }
 
+void KeypadLineEdit::typeAt(int position, const QString& text) {
+    if (!takesTextFromOutside())
+        return;
+    setCursorPosition(clampedToText(position));
+    for (const QChar character : text)
+        typeCharacter(character);
+}
+
+void KeypadLineEdit::eraseAsBackspaces(int start, int end) {
+    if (!takesTextFromOutside())
+        return;
+    start = clampedToText(start);
+    end = clampedToText(end);
+    setCursorPosition(end);
+    for (int erased = start; erased < end; ++erased)
+        typeCharacter(QChar(key::Backspace));
+}
+
+// The application-modal prompts block the keyboard to every window; an assistive tool's calls
+// are not blocked by Qt, so the box refuses them itself.
+bool KeypadLineEdit::takesTextFromOutside() const {
+    return isVisible() && isEnabled() && !isReadOnly() && QGuiApplication::modalWindow() == nullptr;
+}
+
+int KeypadLineEdit::clampedToText(int position) const {
+    return std::clamp(position, 0, static_cast<int>(text().size()));
+}
+
+// Measured from the caret, the one place whose rectangle the box tells, so the box's own
+// scrolling and margins are already in it.
+QRect KeypadLineEdit::characterRect(int offset) const {
+    const QString shown = text();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {left, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
+}
+
 void KeypadLineEdit::showNumLockHint() {
     QToolTip::showText(mapToGlobal(rect().bottomLeft()), numLockHint(), this, rect(),
                        hintMilliseconds);
 }
 
-// A middle click pastes the selection on X11; the box takes no text that way.
+// A middle click pastes the primary selection; the box takes no text that way.
 void KeypadLineEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
         event->accept();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Announcer.h"
+#include "widgets/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace quorvane {
 
-// Whether the platform places windows where the program asks and reports where they are. A
-// Wayland compositor does neither: it places every window itself.
-bool platformPlacesWindows();
-
 // Places a window of fixed size so that its outer frame is centred on the primary screen.
 void centreOnScreen(QWidget* window);
 

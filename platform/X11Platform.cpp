@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/TitleOnlyDecorations.h"
+// Desktops of the X11 family: X11 itself, and Wayland, which may offer X11 beside it (XWayland).
+#include "platform/Platform.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
@@ -36,6 +38,23 @@ xcb_atom_t motifHintsAtom(xcb_connection_t* connection) {
 
 } // namespace
 
+// A Wayland-only session runs natively; one that also offers X11 runs on X11, where windows go
+// where the program places them.
+void preferPlacedWindows() {
+    const bool waylandWithX11 =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (waylandWithX11 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+}
+
+// A Wayland compositor places every window itself.
+bool platformPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// Some X11 window managers (openbox among them) draw the buttons from the decorations of the
+// Motif hints and ignore their functions, so both are set. On any other platform Qt's window
+// flags have said it already.
 void askForTitleOnlyDecorations(QWidget* window, bool sizable) {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         return;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EntryList.h"
+#include "widgets/EntryList.h"
 
 #include "engine/EntryListModel.h"
-#include "windows/EntryListAccessible.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,10 +46,9 @@ std::optional<qsizetype> browsedTo(int key, qsizetype current, qsizetype page, q
 EntryList::EntryList(const EntryListModel& model, QWidget* parent)
     : QAbstractScrollArea(parent)
     , model_(model) {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(accessibleEntryListFactory), true);
-    Q_UNUSED(accessibilityInstalled);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the list for browsing; a click (which empties the output list) leaves the
+    // focus where it was, so the next keypad key still goes to the input box.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setBackgroundRole(QPalette::Base);
     followModel();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/FontFit.h"
+#include "placement/FontFit.h"
 
-#include "windows/Twips.h"
+#include "placement/Twips.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/FreshWindowClickGuard.h"
+#include "widgets/FreshWindowClickGuard.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

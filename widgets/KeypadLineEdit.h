@@ -12,7 +12,8 @@ namespace quorvane {
 // the key handler as its character code, and reaches the box only if the handler lets it
 // through. The keypad's Enter scores like Return and its decimal key types a full stop on every
 // layout. Only Left, Right, Home, End and Delete edit the box uncounted. Nothing can be pasted,
-// dropped, undone or typed over a selection past the handler.
+// dropped, undone, typed over a selection or written through the accessibility interface past
+// the handler.
 class KeypadLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -24,6 +25,18 @@ public:
 
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
+    // Text that arrives other than from the keyboard (an assistive tool, dictation) comes as the
+    // keys that would type it, each counted as typed. Nothing arrives while the box is not on
+    // screen or a modal prompt blocks its window, as no key would.
+
+    // Types `text` at `position`, character by character, through the key handler.
+    void typeAt(int position, const QString& text);
+    // Erases from `start` to `end` as Backspaces pressed at `end`, each through the key handler.
+    void eraseAsBackspaces(int start, int end);
+
+    // Where the character at `offset` is drawn, in the box's coordinates.
+    QRect characterRect(int offset) const;
+
     static QString numLockHint() { return QStringLiteral("Num Lock is off"); }
 
 protected:
@@ -33,6 +46,8 @@ protected:
 
 private:
     void typeCharacter(QChar character);
+    bool takesTextFromOutside() const;
+    int clampedToText(int position) const;
     void showNumLockHint();
 
     KeyHandler keyHandler_;

@@ -43,7 +43,8 @@ private:
     std::array<QMetaObject::Connection, 4> connections_;
 };
 
-// Made by the accessibility factory for every EntryList.
-QAccessibleInterface* accessibleEntryListFactory(const QString& className, QObject* object);
+// Lets assistive tools see every EntryList through an EntryListAccessible. Called by whoever
+// creates lists, before it does; calling it again does nothing.
+void installEntryListAccessibility();
 
 } // namespace quorvane

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/TestWindowLayout.h"
+#include "placement/TestWindowLayout.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/FontSubstitutions.h"
+#include "windows/DesignFonts.h"
 
 #include <QFont>
 #include <QStringList>
@@ -13,6 +13,12 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(
         QStringLiteral("Comic Sans MS"),
         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Neue Angular")});
+}
+
+QFont msSansSerifDesignFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.6);
+    return font;
 }
 
 } // namespace quorvane

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+// What differs from one windowing system to another, and nothing else. Each system has its own
+// implementation, chosen when the program is configured; where a system needs nothing, the plain
+// one does nothing.
+namespace quorvane {
+
+// Where the desktop offers a choice of display platforms, asks Qt for one that places windows
+// where the program asks and reports where they are; the user's own choice of platform
+// (QT_QPA_PLATFORM) always wins. Call before the QApplication exists.
+void preferPlacedWindows();
+
+// Whether the platform places windows where the program asks and reports where they are. Some
+// compositors do neither: they place every window themselves.
+bool platformPlacesWindows();
+
+// Asks the window manager for a title bar and a border, and no close, minimise or maximise
+// button, on a window with no control box: it may move, and resize where `sizable`. Where Qt's
+// window flags already say so to the system, it does nothing.
+void askForTitleOnlyDecorations(QWidget* window, bool sizable);
+
+} // namespace quorvane
