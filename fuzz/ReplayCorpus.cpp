@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         }
         for (const std::filesystem::path& file : files) {
             // Named first, so that a broken invariant's message follows the input that broke it.
-            std::fprintf(stderr, "%s\n", file.c_str());
+            std::fprintf(stderr, "%s\n", file.string().c_str());
             const std::vector<std::uint8_t> input = contentsOf(file);
             LLVMFuzzerTestOneInput(input.data(), input.size());
         }

@@ -60,8 +60,11 @@ private slots:
         QTest::addColumn<QFont>("font");
         for (const char* family : {"DejaVu Sans", "Cantarell"}) {
             for (const int points : {8, 9, 10, 11, 12, 14}) {
-                QTest::addRow("%s %d pt", family, points)
-                    << QFont(QString::fromLatin1(family), points);
+                // Hinted as desktops hint by default (fontconfig's slight hinting), which Qt's
+                // offscreen platform on Windows, having no fontconfig, would not know.
+                QFont font(QString::fromLatin1(family), points);
+                font.setHintingPreference(QFont::PreferVerticalHinting);
+                QTest::addRow("%s %d pt", family, points) << font;
             }
         }
     }

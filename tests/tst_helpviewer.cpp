@@ -118,6 +118,9 @@ private slots:
     void findsHelpFileInStandardDataFolders() {
         QFETCH(QString, placed);
         QFETCH(bool, found);
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no XDG data folders; there the program looks beside itself");
+#endif
         const QTemporaryDir data;
         QVERIFY(data.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath("home")));

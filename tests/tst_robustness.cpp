@@ -84,6 +84,10 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, prompt);
         QFETCH(int, failingSteps);
+#ifdef Q_OS_WIN
+        if (where == BadInput::InvalidSettingsFile || where == BadInput::UnwritableSettingsFolder)
+            QSKIP("Windows keeps the settings in the registry, not in a file");
+#endif
         ProgramUnderTest& p = *program_;
         prepare(where, name, value);
         for (int step = 0; step < failingSteps; ++step)

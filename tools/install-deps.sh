@@ -4,7 +4,10 @@
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian, which checks the package the package preset builds; with "bench", also valgrind, whose
-# callgrind counts the instructions for the benchmarks.
+# callgrind counts the instructions for the benchmarks; with "windows", also the mingw-w64 cross
+# compiler, Wine with its own fonts (its window frames draw with them), NSIS and pefile for the
+# windows preset, Xvfb and xdotool to try the installed program, and Qt for Windows
+# (tools/find-qt-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -17,6 +20,8 @@ case "${1:-}" in
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     package) packages+=(lintian) ;;
     bench) packages+=(valgrind) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
+                     xvfb xdotool) ;;
 esac
 
 missing=()
@@ -25,9 +30,13 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "${1:-}" = windows ]; then
+    "$(dirname "$0")/find-qt-windows.sh"
+fi

@@ -37,6 +37,12 @@ public:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         quorvane::installFontSubstitutions();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
+        // Windows keeps the store in the registry, which no folder redirects: a program that is
+        // not a restart starts from an empty store there too. (The windows preset runs the tests
+        // in a Wine prefix of their own.)
+        if (settingsFolder.isEmpty())
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane")
+                .clear();
         quorvane::UserDialogs& shownDialogs = boxes == MessageBoxes::OnScreen
                                                   ? static_cast<quorvane::UserDialogs&>(realBoxes_)
                                                   : dialogs;
