@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Announcer.h"
 
+#include "widgets/AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -20,19 +22,11 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleAnnouncer(const QString& className, QObject* object) {
-    if (className == QStringLiteral("quorvane::Announcer") && object->isWidgetType())
-        return new AnnouncerAccessible(static_cast<Announcer*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent) {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(accessibleAnnouncer), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibleInterface<Announcer, AnnouncerAccessible>();
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/EntryListAccessible.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/EntryList.h"
 
 namespace quorvane {
@@ -172,19 +173,8 @@ void EntryListAccessible::forget(std::map<qint64, QAccessible::Id>::iterator ite
     QAccessible::deleteAccessibleInterface(id);
 }
 
-namespace {
-
-QAccessibleInterface* accessibleEntryListFactory(const QString& className, QObject* object) {
-    if (className == QStringLiteral("quorvane::EntryList") && object->isWidgetType())
-        return new EntryListAccessible(static_cast<EntryList*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 void installEntryListAccessibility() {
-    static const bool installed = (QAccessible::installFactory(accessibleEntryListFactory), true);
-    Q_UNUSED(installed);
+    installAccessibleInterface<EntryList, EntryListAccessible>();
 }
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/KeypadLineEditAccessible.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/KeypadLineEdit.h"
 
 namespace quorvane {
@@ -125,20 +126,8 @@ void KeypadLineEditAccessible::replaceText(int startOffset, int endOffset, const
     box()->typeAt(startOffset, text);
 }
 
-namespace {
-
-QAccessibleInterface* accessibleKeypadLineEditFactory(const QString& className, QObject* object) {
-    if (className == QStringLiteral("quorvane::KeypadLineEdit") && object->isWidgetType())
-        return new KeypadLineEditAccessible(static_cast<KeypadLineEdit*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 void installKeypadLineEditAccessibility() {
-    static const bool installed =
-        (QAccessible::installFactory(accessibleKeypadLineEditFactory), true);
-    Q_UNUSED(installed);
+    installAccessibleInterface<KeypadLineEdit, KeypadLineEditAccessible>();
 }
 
 } // namespace quorvane
