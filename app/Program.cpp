@@ -2,7 +2,6 @@
 #include "app/Program.h"
 
 #include "windows/DesignFonts.h"
-#include "windows/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -16,7 +15,6 @@ void setUpApplication() {
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     // Hiding the main window for a test, or closing the splash, never ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
 }
 

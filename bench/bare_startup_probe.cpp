@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt program that shows what the program's first window shows, the wordmark and a red
-// byline on black under the same window icon, ending once it has painted.
+// byline on black, with the window icon set up as a plain Qt program does before its first window;
+// it ends once it has painted.
 #include "bench/QuitOnFirstPaint.h"
-#include "windows/ProgramIcon.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -20,7 +21,12 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Qt::GlobalColor colour
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QuitOnFirstPaint quit;
-    QApplication::setWindowIcon(quorvane::programIcon());
+    // The window icon as bare Qt sets it, not through the program's own icon code, which is
+    // what is measured against this.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/quorvane-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     QWidget window;
     window.setFixedSize(481, 221);

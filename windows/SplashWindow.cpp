@@ -5,6 +5,7 @@
 #include "placement/OnScreen.h"
 #include "placement/Twips.h"
 #include "widgets/DialogBorder.h"
+#include "windows/ProgramIcon.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -20,6 +21,7 @@ SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIcon(smallProgramIcon());
     setFixedSize(twips::size(5772, 2652));
     setAutoFillBackground(true);
     QPalette black = palette();

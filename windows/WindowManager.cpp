@@ -3,6 +3,7 @@
 
 #include "engine/UserDialogs.h"
 #include "placement/OnScreen.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,6 +50,9 @@ void WindowManager::start() {
 }
 
 void WindowManager::openMainWindowFromSplash() {
+    // Only now, with the splash painted: a window system asks for every size of the program's
+    // icon as soon as a window is created under it.
+    QApplication::setWindowIcon(programIcon());
     MainWindow& main = loadMainWindow();
     unload(splash_);
     main.show();
