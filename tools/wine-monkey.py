@@ -115,6 +115,7 @@ class Program:
         self.proc = subprocess.Popen([WINE_RUN, program], env=env, stdout=self.output,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.minimised = set()  # windows seen minimised after the last step
+        self.empty_since = None  # since when no window of it is visible
 
     def windows(self, all_windows):
         return [w for w in all_windows if "quorvane" in w.wm_class and w.viewable]
@@ -200,80 +201,83 @@ class Monkey:
         print("%s (seed %d): %s; last actions: %s; screen: %s"
               % (kind, self.seed, text, " | ".join(self.log[-10:]), shot), flush=True)
 
-    def wait_for_first_window(self, program):
-        end = time.monotonic() + 60
-        while time.monotonic() < end and program.proc.poll() is None:
-            if program.windows(managed_windows()):
-                return
-            time.sleep(0.5)
+    def crash(self, program, all_windows):
+        """What shows that the program crashed, or None; ending with status 0 is an Exit."""
+        rc = program.proc.poll()
+        dialog = any("winedbg" in w.wm_class and w.viewable for w in all_windows)
+        backtrace = program.crash_output()
+        if rc in (None, 0) and not dialog and not backtrace:
+            return None
+        return "exit status %s%s%s" % (rc, ", Wine's crash dialog" if dialog else "",
+                                       ", output: " + " / ".join(backtrace) if backtrace else "")
 
     def start(self):
         program = Program(self.program_path)
-        self.wait_for_first_window(program)
+        end = time.monotonic() + 60
+        while time.monotonic() < end and program.proc.poll() is None:
+            all_windows = managed_windows()
+            if program.windows(all_windows) or self.crash(program, all_windows):
+                break
+            time.sleep(0.5)
         self.log = []
         return program
+
+    # Checks, after each step, what the user is left with.
+    def check(self, program, all_windows):
+        ours = program.windows(all_windows)
+        minimised = {w.xid for w in all_windows if "quorvane" in w.wm_class and w.iconic}
+        for window in all_windows:
+            if window.xid in minimised - program.minimised:
+                self.log.append("(%s minimised)" % window.describe())
+        program.minimised = minimised
+        tests = [w for w in ours if w.is_test]
+        results = [w for w in ours if w.is_results]
+        for name, shown in (("main", any(w.is_main for w in ours)), ("test", tests),
+                            ("results", results), ("message box", any(w.box for w in ours))):
+            self.seen[name] += 1 if shown else 0
+        if len(tests) > 1 or len(results) > 1:
+            self.violations += 1
+            self.report("VIOLATION", "%d test and %d results windows shown" % (len(tests), len(results)))
+        if ours:
+            program.empty_since = None
+        elif program.empty_since is None:
+            program.empty_since = time.monotonic()
+        elif time.monotonic() - program.empty_since > 4.0:
+            self.strandings += 1
+            hidden = [w.describe() + (" (minimised)" if w.iconic else "")
+                      for w in all_windows if "quorvane" in w.wm_class]
+            self.report("STRANDED", "the program runs with no window visible for 4 s; its windows "
+                        "the window manager knows: %s" % (", ".join(hidden) or "none"))
+            return False
+        return True
 
     def run(self, seconds):
         end = time.monotonic() + seconds
         program = self.start()
-        empty_since = None
-        while time.monotonic() < end:
+        while True:
             all_windows = managed_windows()
-            ours = program.windows(all_windows)
+            crash = self.crash(program, all_windows)
+            if crash:
+                self.crashes += 1
+                self.report("CRASH", crash)
+            elif program.proc.poll() is not None:
+                self.log.append("(ended through Exit)")
+            if crash or program.proc.poll() is not None or not self.check(program, all_windows):
+                program.stop()
+                if time.monotonic() >= end:
+                    break
+                program = self.start()
+                self.restarts += 1
+                continue
+            if time.monotonic() >= end:
+                program.stop()
+                break
             try:
-                self.step(ours)
+                self.step(program.windows(all_windows))
             except (ValueError, IndexError) as error:  # a window vanished under us
                 self.log.append("(step error %s)" % error)
             self.steps += 1
             time.sleep(0.1)
-
-            rc = program.proc.poll()
-            all_windows = managed_windows()
-            crash_dialog = [w for w in all_windows if "winedbg" in w.wm_class and w.viewable]
-            backtrace = program.crash_output()
-            if rc not in (None, 0) or crash_dialog or backtrace:
-                self.crashes += 1
-                self.report("CRASH", "exit status %s%s%s" % (
-                    rc, ", Wine's crash dialog" if crash_dialog else "",
-                    ", output: " + " / ".join(backtrace) if backtrace else ""))
-            elif rc == 0:
-                self.log.append("(ended through Exit)")
-            if rc is not None or crash_dialog or backtrace:
-                program.stop()
-                program = self.start()
-                self.restarts += 1
-                empty_since = None
-                continue
-
-            ours = program.windows(all_windows)
-            minimised = {w.xid for w in all_windows if "quorvane" in w.wm_class and w.iconic}
-            for window in all_windows:
-                if window.xid in minimised - program.minimised:
-                    self.log.append("(%s minimised)" % window.describe())
-            program.minimised = minimised
-            tests = [w for w in ours if w.is_test]
-            results = [w for w in ours if w.is_results]
-            for name, shown in (("main", any(w.is_main for w in ours)), ("test", tests),
-                                ("results", results), ("message box", any(w.box for w in ours))):
-                self.seen[name] += 1 if shown else 0
-            if len(tests) > 1 or len(results) > 1:
-                self.violations += 1
-                self.report("VIOLATION", "%d test and %d results windows shown" % (len(tests), len(results)))
-            if ours:
-                empty_since = None
-            elif empty_since is None:
-                empty_since = time.monotonic()
-            elif time.monotonic() - empty_since > 4.0:
-                self.strandings += 1
-                hidden = [w.describe() + (" (minimised)" if w.iconic else "")
-                          for w in all_windows if "quorvane" in w.wm_class]
-                self.report("STRANDED", "the program runs with no window visible for 4 s; its windows "
-                            "the window manager knows: %s" % (", ".join(hidden) or "none"))
-                program.stop()
-                program = self.start()
-                self.restarts += 1
-                empty_since = None
-        program.stop()
         print("wine-monkey: seed %d, %d steps, %d restarts; steps after which a window was shown: %s"
               % (self.seed, self.steps, self.restarts,
                  ", ".join("%s %d" % item for item in self.seen.items())))
