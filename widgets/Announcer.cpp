@@ -39,6 +39,7 @@ void Announcer::announce(const QString& message) {
         return;
     QAccessibleEvent appeared(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
+    emit announced(message_);
 }
 
 } // namespace quorvane

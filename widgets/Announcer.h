@@ -18,6 +18,11 @@ public:
     void announce(const QString& message);
     const QString& message() const { return message_; }
 
+signals:
+    // Each message told while shown, for systems whose screen readers are to hear it by another
+    // way as well.
+    void announced(const QString& message);
+
 private:
     QString message_;
 };

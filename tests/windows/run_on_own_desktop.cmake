@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a QtTest program under Wine (EMULATOR) on a Wine desktop of its own (DESKTOP) with Wine's
+# null display driver: its windows are real Windows windows, with handles and UI Automation
+# providers, and need no X display. The desktop's explorer does not hand on the program's exit
+# status, so the test's closing line in OUTPUT decides.
+function(windows_path unix_path result)
+    string(REPLACE "/" "\\" path "${unix_path}")
+    set(${result} "Z:${path}" PARENT_SCOPE)
+endfunction()
+
+windows_path("${PROGRAM}" program)
+windows_path("${OUTPUT}" output)
+file(REMOVE "${OUTPUT}")
+execute_process(COMMAND ${EMULATOR} explorer /desktop=${DESKTOP},1280x800,null ${program}
+                        -o "${output},txt"
+                TIMEOUT 600 RESULT_VARIABLE explorer_result)
+if(NOT EXISTS "${OUTPUT}")
+    message(FATAL_ERROR "${PROGRAM} wrote no results (explorer: ${explorer_result})")
+endif()
+file(READ "${OUTPUT}" results)
+message("${results}")
+if(NOT results MATCHES "\nTotals: [0-9]+ passed, 0 failed, [0-9]+ skipped")
+    message(FATAL_ERROR "${PROGRAM} failed or did not finish")
+endif()
