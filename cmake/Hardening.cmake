@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Release builds are hardened as Debian hardens its packages. On Linux: dpkg-buildflags' compile
 # and link flags with every hardening feature on (stack protector, fortified functions, read-only
-# relocations, immediate binding), or the same flags where dpkg-buildflags is missing; on amd64
+# relocations, immediate binding), or the same flags where dpkg-buildflags is missing, but the
+# optimisation and debugging information of the build type, not Debian's -O2 -g; on amd64
 # also the stack-clash and control-flow protection that Debian 12's dpkg does not yet add. PIE
 # comes from CMake, not only from the compiler's default. On Windows: the stack protector (mingw
 # links libssp for it); mingw's linker already marks programs for ASLR, high-entropy addresses
@@ -31,6 +32,7 @@ if(DPKG_BUILDFLAGS)
                         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
                         COMMAND_ERROR_IS_FATAL ANY)
         separate_arguments(hardening_${kind} UNIX_COMMAND "${flags}")
+        list(FILTER hardening_${kind} EXCLUDE REGEX "^-(O.*|g)$")
     endforeach()
 else()
     set(hardening_CPPFLAGS -D_FORTIFY_SOURCE=2)
