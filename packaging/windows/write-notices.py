@@ -56,6 +56,11 @@ def owning_package(path):
     return result.stdout.split(":")[0]
 
 
+def debian_source(package, version):
+    return (f"Debian's source package {package} {version} (apt-get source {package}={version}, "
+            f"or https://snapshot.debian.org/package/{package}/{version}/)")
+
+
 def qt_notice(name, qt_version, qt_source, build_script):
     source_package, source_version = qt_source
     script = pathlib.Path(build_script).read_text()
@@ -67,11 +72,9 @@ def qt_notice(name, qt_version, qt_source, build_script):
         "File": name,
         "Component": f"Qt {qt_version} (qtbase)",
         "Version": f"{qt_version}, Debian source package {source_package} {source_version}",
-        "Source": (f"Debian's source package {source_package} {source_version} (apt-get source "
-                   f"{source_package}={source_version}, or "
-                   f"https://snapshot.debian.org/package/{source_package}/{source_version}/), "
-                   f"with Debian's patches, cross-built as tools/{pathlib.Path(build_script).name} "
-                   f"in Quorvane's source tarball builds it: {flags}"),
+        "Source": (f"{debian_source(source_package, source_version)}, with Debian's patches, "
+                   f"cross-built as tools/{pathlib.Path(build_script).name} in Quorvane's source "
+                   f"tarball builds it: {flags}"),
         "source package": source_package,
         "copyright": copyright_of("libqt6core6"),
     }
@@ -88,9 +91,7 @@ def debian_notice(name, path):
     source_package = dpkg_query(package, "source:Package")
     source_version = dpkg_query(package, "source:Version")
     built_using = dpkg_query(package, "Built-Using")
-    source = (f"Debian's source package {source_package} {source_version} (apt-get source "
-              f"{source_package}={source_version}, or "
-              f"https://snapshot.debian.org/package/{source_package}/{source_version}/)")
+    source = debian_source(source_package, source_version)
     if built_using:
         source += f", built with the source of {built_using}"
     if name not in COMPONENTS:
