@@ -7,7 +7,8 @@
 # PREFIX: shared release QtCore, QtGui, QtWidgets and QtTest, the qwindows platform plugin (UI
 # Automation accessibility on) and the windowsvista style; no OpenGL, D-Bus, SQL, Network, Xml,
 # Concurrent or PrintSupport. moc, rcc and uic come from Debian's qt6-base-dev (the same 6.4.2)
-# through QT_HOST_PATH. About 45 minutes on two cores.
+# through QT_HOST_PATH. About 45 minutes on two cores. PREFIX/source-package then names the Debian
+# source package it was built from.
 #
 # Needs a deb-src entry for bookworm (apt-get source). Knobs from the environment:
 #   WORK=${TMPDIR:-/tmp}/qt-windows-work   source, build folder and logs
@@ -51,6 +52,8 @@ if ! ls qt6-base_"$qt_version"*.dsc >/dev/null 2>&1; then
 fi
 rm -rf qtbase
 dpkg-source -x "$(ls qt6-base_"$qt_version"*.dsc | tail -1)" qtbase >/dev/null
+source_package=$(dpkg-parsechangelog -l qtbase/debian/changelog -S Source)
+source_version=$(dpkg-parsechangelog -l qtbase/debian/changelog -S Version)
 
 # Three mends a plain configure needs:
 # - Debian's source lacks src/3rdparty/wintab (wintab.h): tablet events off.
@@ -85,4 +88,5 @@ for dll in /usr/lib/gcc/x86_64-w64-mingw32/*-posix/libstdc++-6.dll \
            /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll; do
     cp "$dll" "$prefix/bin/"
 done
+echo "$source_package $source_version" > "$prefix/source-package"
 say "done"

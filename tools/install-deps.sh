@@ -3,10 +3,11 @@
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
-# lintian, which checks the package the package preset builds; with "bench", also valgrind, whose
-# callgrind counts the instructions for the benchmarks; with "windows", also the mingw-w64 cross
-# compiler, Wine with its own fonts (its window frames draw with them), NSIS and pefile for the
-# windows preset, Xvfb and xdotool to try the installed program, and Qt for Windows
+# lintian and hardening-check (devscripts), which check the package the package preset builds;
+# with "reproducible", also git and diffoscope for tools/check-reproducible.sh; with "bench", also
+# valgrind, whose callgrind counts the instructions for the benchmarks; with "windows", also the
+# mingw-w64 cross compiler, Wine with its own fonts (its window frames draw with them), NSIS and
+# pefile for the windows preset, Xvfb and xdotool to try the installed program, and Qt for Windows
 # (tools/find-qt-windows.sh).
 set -euo pipefail
 
@@ -18,7 +19,8 @@ packages=(
 )
 case "${1:-}" in
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
-    package) packages+=(lintian) ;;
+    package) packages+=(lintian devscripts) ;;
+    reproducible) packages+=(git diffoscope) ;;
     bench) packages+=(valgrind) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xdotool) ;;
