@@ -18,7 +18,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
 case "${1:-}" in
-    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(lintian devscripts) ;;
     reproducible) packages+=(git diffoscope) ;;
     bench) packages+=(valgrind) ;;
