@@ -491,11 +491,17 @@ private slots:
             entered.append(sources.takeFirst());
             const QString next =
                 sources.isEmpty() ? QStringLiteral("No numbers left") : "Next: " + sources.first();
-            // The notice appearing is what a screen reader speaks at once.
-            QCOMPARE(RecordingBridge::describe(),
-                     (QStringList{"ObjectDestroyed " + entered.last(),
-                                  "DescriptionChanged User Input", "ObjectShow " + next,
-                                  QStringLiteral("TableModelChanged rows %1-%1").arg(enter)}));
+            // The notice is what a screen reader speaks at once: an announcement that carries
+            // the number where Qt has one, else the notice appearing, named by it; never both.
+#if QUORVANE_HAS_ANNOUNCEMENT_EVENT
+            const QString notice = "Announcement " + next;
+#else
+            const QString notice = "ObjectShow " + next;
+#endif
+            QCOMPARE(
+                RecordingBridge::describe(),
+                (QStringList{"ObjectDestroyed " + entered.last(), "DescriptionChanged User Input",
+                             notice, QStringLiteral("TableModelChanged rows %1-%1").arg(enter)}));
             QCOMPARE(RecordingBridge::recorded().at(1).description, next);
             QCOMPARE(RecordingBridge::recorded().at(2).interface->role(),
                      QAccessible::Notification);

@@ -6,9 +6,11 @@
 namespace quorvane {
 
 // Has screen readers speak a short message at once, wherever the focus is, while nothing
-// changes on screen: a widget of no size with the notification role, which tells them it has
-// appeared with each message. Screen readers present a notification when it appears; a
-// description change alone is not spoken by every one of them.
+// changes on screen: a widget of no size with the notification role. Where Qt has the
+// announcement event, each message goes out in one, the text carried in the event; before it,
+// the widget tells them it has appeared with each message, and they read its name. Screen
+// readers present a notification when it appears; a description change alone is not spoken by
+// every one of them.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -19,8 +21,8 @@ public:
     const QString& message() const { return message_; }
 
 signals:
-    // Each message told while shown, for systems whose screen readers are to hear it by another
-    // way as well.
+    // Each message told by appearing, for systems whose screen readers are to hear it by another
+    // way as well (Qt's announcement event reaches every system's screen readers itself).
     void announced(const QString& message);
 
 private:

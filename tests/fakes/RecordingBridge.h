@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/AnnouncementEvent.h"
+
 #include <QAccessible>
+#if QUORVANE_HAS_ANNOUNCEMENT_EVENT
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAccessibleBridgePlugin>
 #include <QHash>
 #include <QStringList>
@@ -11,8 +16,8 @@
 // An accessibility bridge that stands where a screen reader's connection (AT-SPI on Linux) would:
 // the toolkit hands it every accessibility event, on any platform, offscreen too. While
 // recording, it keeps the events that tell of content changing or appearing, with what each names
-// at the moment it is sent. Listening, it reads every event as such a bridge does, keeping none,
-// so a benchmark can time that work.
+// at the moment it is sent (an announcement names the message it carries). Listening, it reads
+// every event as such a bridge does, keeping none, so a benchmark can time that work.
 class RecordingBridge : public QAccessibleBridge {
 public:
     struct Event {
@@ -65,6 +70,10 @@ private:
             seen.name = interface->text(QAccessible::Name);
             seen.description = interface->text(QAccessible::Description);
         }
+#if QUORVANE_HAS_ANNOUNCEMENT_EVENT
+        if (event->type() == QAccessible::Announcement)
+            seen.name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
         if (event->type() == QAccessible::TableModelChanged) {
             const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
             seen.firstRow = change->firstRow();
@@ -73,14 +82,20 @@ private:
         return seen;
     }
     static const QHash<QAccessible::Event, QString>& typeNames() {
-        static const QHash<QAccessible::Event, QString> names{
-            {QAccessible::ObjectCreated, QStringLiteral("ObjectCreated")},
-            {QAccessible::ObjectDestroyed, QStringLiteral("ObjectDestroyed")},
-            {QAccessible::DescriptionChanged, QStringLiteral("DescriptionChanged")},
-            {QAccessible::ObjectShow, QStringLiteral("ObjectShow")},
-            {QAccessible::TableModelChanged, QStringLiteral("TableModelChanged")},
-            {QAccessible::Focus, QStringLiteral("Focus")},
-        };
+        static const QHash<QAccessible::Event, QString> names = [] {
+            QHash<QAccessible::Event, QString> known{
+                {QAccessible::ObjectCreated, QStringLiteral("ObjectCreated")},
+                {QAccessible::ObjectDestroyed, QStringLiteral("ObjectDestroyed")},
+                {QAccessible::DescriptionChanged, QStringLiteral("DescriptionChanged")},
+                {QAccessible::ObjectShow, QStringLiteral("ObjectShow")},
+                {QAccessible::TableModelChanged, QStringLiteral("TableModelChanged")},
+                {QAccessible::Focus, QStringLiteral("Focus")},
+            };
+#if QUORVANE_HAS_ANNOUNCEMENT_EVENT
+            known.insert(QAccessible::Announcement, QStringLiteral("Announcement"));
+#endif
+            return known;
+        }();
         return names;
     }
     static QList<Event>& events() {
