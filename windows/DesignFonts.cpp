@@ -45,9 +45,7 @@ QFont designFont(const QString& family, qreal points) {
 }
 
 QFont msSansSerifDesignFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.6);
-    return font;
+    return designFont(QStringLiteral("MS Sans Serif"), 9.6);
 }
 
 } // namespace quorvane
