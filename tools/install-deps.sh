@@ -5,10 +5,12 @@
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian and hardening-check (devscripts), which check the package the package preset builds;
 # with "reproducible", also git and diffoscope for tools/check-reproducible.sh; with "bench", also
-# valgrind, whose callgrind counts the instructions for the benchmarks; with "windows", also the
-# mingw-w64 cross compiler, Wine with its own fonts (its window frames draw with them), NSIS and
-# pefile for the windows preset, Xvfb and xdotool to try the installed program, and Qt for Windows
-# (tools/find-qt-windows.sh).
+# valgrind, whose callgrind counts the instructions for the benchmarks, and the fonts a GNOME or
+# KDE desktop brings (Noto here, Cantarell already above): Qt's font look-ups cost more the more
+# fonts are installed, and every machine should give the benchmarks the same verdict; with
+# "windows", also the mingw-w64 cross compiler, Wine with its own fonts (its window frames draw
+# with them), NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
+# program, and Qt for Windows (tools/find-qt-windows.sh).
 set -euo pipefail
 
 packages=(
@@ -21,7 +23,7 @@ case "${1:-}" in
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(lintian devscripts) ;;
     reproducible) packages+=(git diffoscope) ;;
-    bench) packages+=(valgrind) ;;
+    bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xdotool) ;;
 esac

@@ -6,6 +6,7 @@
 #include "placement/OnScreen.h"
 #include "placement/Twips.h"
 #include "widgets/DialogBorder.h"
+#include "windows/DesignFonts.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -24,9 +25,7 @@ QLabel* newCentredLabel(QWidget* parent, const QString& name, const QString& tex
 }
 
 QFont verdana(double points) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
+    return designFont(QStringLiteral("Verdana"), points);
 }
 
 } // namespace

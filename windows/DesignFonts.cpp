@@ -2,9 +2,32 @@
 #include "windows/DesignFonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quorvane {
+namespace {
+
+// The design family if it is installed, else its first installed substitute, spelt as the
+// font database spells it; the design family again when none is, for Qt's own fallback. Looked
+// up among the installed families, not through fontconfig's aliases, which may answer for a
+// family that is not there.
+QString installedFamily(const QString& designFamily) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& wanted : QStringList{designFamily} + QFont::substitutes(designFamily)) {
+        const auto found =
+            std::find_if(installed.cbegin(), installed.cend(), [&](const QString& family) {
+                return family.compare(wanted, Qt::CaseInsensitive) == 0;
+            });
+        if (found != installed.cend())
+            return *found;
+    }
+    return designFamily;
+}
+
+} // namespace
 
 void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -15,10 +38,14 @@ void installFontSubstitutions() {
         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Neue Angular")});
 }
 
-QFont msSansSerifDesignFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.6);
+QFont designFont(const QString& family, qreal points) {
+    QFont font(installedFamily(family));
+    font.setPointSizeF(points);
     return font;
+}
+
+QFont msSansSerifDesignFont() {
+    return designFont(QStringLiteral("MS Sans Serif"), 9.6);
 }
 
 } // namespace quorvane

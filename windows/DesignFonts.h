@@ -11,6 +11,11 @@ namespace quorvane {
 // fallback applies.
 void installFontSubstitutions();
 
+// A font of the design's family at `points`. Where the family is missing, its first installed
+// substitute is named instead: Qt, handed a missing family, asks fontconfig for a fallback list
+// even when a substitute is there, a search that costs more the more fonts a desktop has.
+QFont designFont(const QString& family, qreal points);
+
 // MS Sans Serif at 9.6 points, the font the test window's source list and the results window's
 // frame are designed in.
 QFont msSansSerifDesignFont();

@@ -5,6 +5,7 @@
 #include "placement/OnScreen.h"
 #include "placement/Twips.h"
 #include "widgets/DialogBorder.h"
+#include "windows/DesignFonts.h"
 #include "windows/ProgramIcon.h"
 
 #include <QLabel>
@@ -36,9 +37,7 @@ SplashWindow::SplashWindow()
     auto* lblAuthor = new QLabel(QStringLiteral("by Quorvane Labs"), this);
     lblAuthor->setObjectName(QStringLiteral("lblAuthor"));
     lblAuthor->setGeometry(twips::rect(3960, 2040, 1692, 372));
-    QFont bylineFont(QStringLiteral("Comic Sans MS"));
-    bylineFont.setPointSize(12);
-    lblAuthor->setFont(bylineFont);
+    lblAuthor->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
     QPalette red = lblAuthor->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     lblAuthor->setPalette(red);
