@@ -60,7 +60,8 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
     }
     echo "debian-root.sh: making a $release root in $root" >&2
-    debootstrap --variant=minbase "$release" "$root" >"$root.debootstrap.log" 2>&1 || {
+    # git, for the clone inside is a checkout: the package workflows date files by its last commit.
+    debootstrap --variant=minbase --include=git "$release" "$root" >"$root.debootstrap.log" 2>&1 || {
         tail -n 20 "$root.debootstrap.log" >&2
         exit 1
     }
