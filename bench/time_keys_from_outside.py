@@ -14,37 +14,20 @@ Keys follow each other as soon as the screen is quiet; --pause waits that much l
 each key, as a typist's pace leaves a screen reader time to finish speaking.
 """
 import argparse
-import json
 import os
 import select
 import statistics
 import subprocess
+import sys
 import time
 
 from Xlib import X, XK, display
 from Xlib.ext import damage, xtest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tools"))
+from orca_prefs import prepare_orca  # noqa: E402
+
 QUIET_SECONDS = 0.030
-
-
-def prepare_orca(home):
-    """Orca with its laptop layout (the desktop one takes the keypad), speaking into a null
-    sound card through speech-dispatcher and espeak-ng, as on a machine without one."""
-    with open(os.path.join(home, ".asoundrc"), "w") as f:
-        f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
-    speechd = os.path.join(home, ".config/speech-dispatcher")
-    os.makedirs(speechd, exist_ok=True)
-    with open("/etc/speech-dispatcher/speechd.conf") as system, \
-            open(os.path.join(speechd, "speechd.conf"), "w") as f:
-        f.write(system.read() + '\nAudioOutputMethod "alsa"\nDefaultModule espeak-ng\n')
-    prefs = os.path.join(home, ".local/share/orca")
-    os.makedirs(prefs, exist_ok=True)
-    general = {"keyboardLayout": 2, "enableBraille": False, "enableSpeech": True,
-               "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"],
-               "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]}
-    with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
-        json.dump({"general": general, "pronunciations": {}, "keybindings": {},
-                   "profiles": {"default": dict(general, profile=["Default", "default"])}}, f)
 
 
 class Screen:

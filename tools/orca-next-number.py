@@ -13,7 +13,6 @@ every utterance Orca made after it, and checks that the last one that names a nu
 new next number and that none names the number just typed. Exits non-zero when a check fails.
 """
 import datetime
-import json
 import os
 import re
 import subprocess
@@ -22,29 +21,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../shared/tools"))
 import qv  # noqa: E402
+from orca_prefs import prepare_orca  # noqa: E402
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$", re.M)
 SETTLE_SECONDS = 3.0
-
-
-def prepare_orca(home):
-    """Orca speaking through speech-dispatcher and espeak-ng into a null sound card, with its
-    laptop layout (the desktop one takes the keypad) and no braille."""
-    with open(os.path.join(home, ".asoundrc"), "w") as f:
-        f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
-    speechd = os.path.join(home, ".config/speech-dispatcher")
-    os.makedirs(speechd, exist_ok=True)
-    with open("/etc/speech-dispatcher/speechd.conf") as system, \
-            open(os.path.join(speechd, "speechd.conf"), "w") as f:
-        f.write(system.read() + '\nAudioOutputMethod "alsa"\nDefaultModule espeak-ng\n')
-    prefs = os.path.join(home, ".local/share/orca")
-    os.makedirs(prefs, exist_ok=True)
-    general = {"keyboardLayout": 2, "enableBraille": False, "enableSpeech": True,
-               "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"],
-               "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]}
-    with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
-        json.dump({"general": general, "pronunciations": {}, "keybindings": {},
-                   "profiles": {"default": dict(general, profile=["Default", "default"])}}, f)
 
 
 def utterances(log):
