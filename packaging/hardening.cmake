@@ -44,7 +44,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT unprotected)
         list(FILTER verdicts EXCLUDE REGEX "Fortify Source functions: no, only unprotected")
     endif()
-    if(NOT verdict_count EQUAL 7 OR verdicts)
+    # Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check asks for it on
+    # every machine, so elsewhere its "no" is no refusal. Debian 12's gives seven verdicts.
+    if(NOT CPACK_QUORVANE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        list(FILTER verdicts EXCLUDE REGEX "Branch Protection: no,")
+    endif()
+    if(verdict_count LESS 7 OR verdicts)
         message(FATAL_ERROR "hardening-check finds a protection missing from ${package}")
     endif()
 endforeach()
