@@ -24,7 +24,7 @@ import qv  # noqa: E402
 from orca_prefs import prepare_orca  # noqa: E402
 
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$", re.M)
-SETTLE_SECONDS = 3.0
+SETTLE_SECONDS = 5.0
 
 
 def utterances(log):
