@@ -2,17 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # build-qt-windows.sh PREFIX
 #
-# Cross-builds Qt 6.4.2's qtbase for 64-bit Windows from Debian bookworm's own qt6-base source
+# Cross-builds Qt 6.8.2's qtbase for 64-bit Windows from Debian trixie's own qt6-base source
 # (Debian's patches applied) with Debian's mingw-w64 GCC (posix threads), and installs it into
 # PREFIX: shared release QtCore, QtGui, QtWidgets and QtTest, the qwindows platform plugin (UI
-# Automation accessibility on) and the windowsvista style; no OpenGL, D-Bus, SQL, Network, Xml,
-# Concurrent or PrintSupport. moc, rcc and uic come from Debian's qt6-base-dev (the same 6.4.2)
-# through QT_HOST_PATH. About 45 minutes on two cores. PREFIX/source-package then names the Debian
-# source package it was built from.
+# Automation accessibility on) and the modern Windows style (windowsvista and windows11); no
+# OpenGL, D-Bus, SQL, Network, Xml, Concurrent or PrintSupport. moc, rcc and uic come from
+# Debian's qt6-base-dev (the same 6.8.2) through QT_HOST_PATH, so it runs on Debian 13. About 90
+# minutes on two cores. PREFIX/source-package then names the Debian source package it was built
+# from.
 #
-# Needs a deb-src entry for bookworm (apt-get source). Knobs from the environment:
+# Needs a deb-src entry for trixie (apt-get source). Knobs from the environment:
 #   WORK=${TMPDIR:-/tmp}/qt-windows-work   source, build folder and logs
-#   QT_SRC_DIR=<folder>                   a folder already holding qt6-base_6.4.2*.dsc and tarballs
+#   QT_SRC_DIR=<folder>                   a folder already holding qt6-base_6.8.2*.dsc and tarballs
 #   JOBS=2                                ninja's parallelism (every compile runs under nice)
 set -euo pipefail
 
@@ -21,7 +22,7 @@ prefix=$(realpath -m "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${WORK:-${TMPDIR:-/tmp}/qt-windows-work}
 jobs=${JOBS:-2}
-qt_version=6.4.2
+qt_version=6.8.2
 say() { echo "== $(date -u +%H:%M:%S) $*"; }
 
 say "installing Debian packages"
@@ -46,7 +47,7 @@ if ! ls qt6-base_"$qt_version"*.dsc >/dev/null 2>&1; then
     if [ -n "${QT_SRC_DIR:-}" ]; then
         cp "$QT_SRC_DIR"/qt6-base_"$qt_version"* .
     elif ! apt-get source --download-only qt6-base; then
-        echo "apt-get source failed: add a deb-src line for bookworm to apt's sources" >&2
+        echo "apt-get source failed: add a deb-src line for trixie to apt's sources" >&2
         exit 1
     fi
 fi
@@ -55,20 +56,19 @@ dpkg-source -x "$(ls qt6-base_"$qt_version"*.dsc | tail -1)" qtbase >/dev/null
 source_package=$(dpkg-parsechangelog -l qtbase/debian/changelog -S Source)
 source_version=$(dpkg-parsechangelog -l qtbase/debian/changelog -S Version)
 
-# Three mends a plain configure needs:
+# Two mends a plain configure needs:
 # - Debian's source lacks src/3rdparty/wintab (wintab.h): tablet events off.
 # - Debian's cross patch turns androiddeployqt on whenever cross-compiling: off.
-# - Qt 6.4.2 builds its DirectWrite font database only with Direct2D, yet the Windows plugin uses
-#   it whenever directwrite3 is on: with Direct2D off, directwrite3 must be off too. Fonts then
-#   go through GDI, which also draws the old bitmap fonts.
+# DirectWrite and Direct2D stay on, as Qt's default: Qt 6.8.2's Windows platform does not compile
+# with either off. Fonts go through DirectWrite unless the program asks the platform for GDI.
 configure=(nice -n 19 "$work/src/qtbase/configure"
     -prefix "$prefix" -release -shared -qt-host-path /usr -nomake examples -nomake tests
-    -no-opengl -no-dbus -no-direct2d -no-icu -no-zstd -no-glib
+    -no-opengl -no-dbus -no-icu -no-zstd -no-glib
     -qt-doubleconversion -qt-pcre -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz
     -accessibility
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-feature-vulkan -no-feature-tabletevent
-    -no-feature-androiddeployqt -no-feature-directwrite3
+    -no-feature-androiddeployqt
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 rm -rf "$work/build"

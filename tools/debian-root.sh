@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on another Debian release without a second machine: makes a fresh root of
 # RELEASE (bookworm, trixie, ...) from Debian's registry with debootstrap, clones this checkout's
-# current commit into it (commit first: what is not committed is not there), and runs COMMAND in
-# that clone through chroot, as root; then unmounts and removes the root. Nothing is kept from one
-# run to the next. Run it as root.
+# current commit into it (commit first: what is not committed is not there) with the Qt kit for
+# Windows beside it (../shared/qt-windows, or QUORVANE_QT_KIT), and runs COMMAND in that clone
+# through chroot, as root; then unmounts and removes the root. Nothing is kept from one run to the
+# next. Run it as root.
 #
 #   tools/debian-root.sh RELEASE [COMMAND]
 #
@@ -14,7 +15,7 @@
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ "$(id -u)" -ne 0 ]; then
-    sed -n '3,13s/^# \{0,1\}//p' "$0" >&2
+    sed -n '3,14s/^# \{0,1\}//p' "$0" >&2
     exit 2
 fi
 release=$1
@@ -73,6 +74,13 @@ rm -rf "$root/src/quorvane"
 mkdir -p "$root/src"
 git clone --quiet --no-hardlinks "$source_dir" "$root/src/quorvane"
 git -C "$root/src/quorvane" checkout --quiet --detach "$(git -C "$source_dir" rev-parse HEAD)"
+# Qt for Windows, where the clone inside looks for it (tools/find-qt-windows.sh).
+qt_kit=${QUORVANE_QT_KIT:-$source_dir/../shared/qt-windows}
+if [ -d "$qt_kit" ]; then
+    rm -rf "$root/src/shared/qt-windows"
+    mkdir -p "$root/src/shared"
+    cp -rL "$qt_kit" "$root/src/shared/qt-windows"
+fi
 
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"

@@ -6,8 +6,8 @@ Writes the notices for the Windows folder: for every file NAME shipped there tha
 does not build (PATH is where the build takes it from), its component, exact version, licence
 and where its exact source comes from; then the full text of every licence it names, read from
 this machine's Debian copyright files and /usr/share/common-licenses, never from this project.
-QT_SOURCE_RECORD names the Debian source package Qt was built from ("qt6-base 6.4.2+dfsg-10");
-every other file must belong to an installed Debian package."""
+QT_SOURCE_RECORD names the Debian source package Qt was built from
+("qt6-base 6.8.2+dfsg-9+deb13u2"); every other file must belong to an installed Debian package."""
 import os
 import pathlib
 import re
@@ -76,7 +76,7 @@ def qt_notice(name, qt_version, qt_source, build_script):
                    f"cross-built as tools/{pathlib.Path(build_script).name} in Quorvane's source "
                    f"tarball builds it: {flags}"),
         "source package": source_package,
-        "copyright": copyright_of("libqt6core6"),
+        "copyright": copyright_of("qt6-base-dev"),
     }
 
 
