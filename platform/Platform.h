@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QString;
 class QWidget;
 
 // What differs from one windowing system to another, and nothing else. Each system has its own
@@ -22,11 +21,5 @@ bool platformPlacesWindows();
 // button, on a window with no control box: it may move, and resize where `sizable`. Where Qt's
 // window flags already say so to the system, it does nothing.
 void askForTitleOnlyDecorations(QWidget* window, bool sizable);
-
-// Has screen readers speak a short message from the window at once, wherever the focus is, where
-// the system's accessibility interface does not pass on the notification widget that says it
-// elsewhere (widgets/Announcer.h): Qt's UI Automation bridge drops its appearing. Elsewhere it
-// does nothing.
-void notifyScreenReaders(QWidget* window, const QString& message);
 
 } // namespace quorvane

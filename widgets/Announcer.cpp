@@ -51,7 +51,6 @@ void Announcer::announce(const QString& message) {
 #else
     QAccessibleEvent appeared(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
-    emit announced(message_);
 #endif
 }
 

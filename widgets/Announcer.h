@@ -20,11 +20,6 @@ public:
     void announce(const QString& message);
     const QString& message() const { return message_; }
 
-signals:
-    // Each message told by appearing, for systems whose screen readers are to hear it by another
-    // way as well (Qt's announcement event reaches every system's screen readers itself).
-    void announced(const QString& message);
-
 private:
     QString message_;
 };

@@ -60,8 +60,6 @@ TestWindow::TestWindow(const TestLists& lists)
     labelField(lblInput_, lstSource_);
     lstOutput_->setAccessibleName(QStringLiteral("Entered numbers"));
     nextNumberNotice_ = new Announcer(this);
-    connect(nextNumberNotice_, &Announcer::announced, this,
-            [this](const QString& message) { notifyScreenReaders(this, message); });
     describeNextNumber();
     connect(&lists.source, &QAbstractItemModel::modelReset, this, [this] { describeNextNumber(); });
     connect(&lists.source, &QAbstractItemModel::rowsRemoved, this,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// After each Enter, UI Automation is told the next number on the test window, with the text
-// AT-SPI hears on Linux; where the system lacks the call, the test goes on as before.
-#include "platform/UiaNotification.h"
+// After each Enter, the test window hands UI Automation a notification with the next number, the
+// text AT-SPI hears on Linux, through Qt's own announcement event. Wine 10 passes no notification
+// on to a client: its UiaRaiseNotificationEvent is a stub that only logs the call. So the test
+// stands where Wine is reached: at the entry of uiautomationcore.dll's UiaRaiseNotificationEvent,
+// which sees what leaves the program for UI Automation.
 #include "tests/fakes/ProgramUnderTest.h"
 #include "tests/windows/UiaTreeReader.h"
 
@@ -10,20 +12,24 @@
 #include <windows.h>
 
 #include <oleauto.h>
-#include <uiautomationcore.h>
+#include <uiautomation.h>
+#include <wrl/client.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace quorvane;
+using Microsoft::WRL::ComPtr;
 
 namespace {
 
-constexpr PROPERTYID nativeWindowHandleProperty = 30020;
-
 struct Notification {
     HWND window;
+    QString providerName;
     QString text;
-    uia::NotificationKind kind;
-    uia::NotificationProcessing processing;
-    QString activity;
+    NotificationKind kind;
+    NotificationProcessing processing;
 };
 
 QList<Notification>& notifications() {
@@ -31,35 +37,90 @@ QList<Notification>& notifications() {
     return raised;
 }
 
-// The names of the objects that appeared to screen readers, in order.
-QStringList& appeared() {
-    static QStringList names;
-    return names;
+QString fromBstr(BSTR text) {
+    return QString::fromWCharArray(text, static_cast<qsizetype>(SysStringLen(text)));
 }
 
-void recordAppearing(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::ObjectShow)
-        appeared().append(event->accessibleInterface()->text(QAccessible::Name));
+QVariant propertyOf(IRawElementProviderSimple* provider, PROPERTYID property) {
+    VARIANT value;
+    VariantInit(&value);
+    QVariant read;
+    if (SUCCEEDED(provider->GetPropertyValue(property, &value))) {
+        if (V_VT(&value) == VT_BSTR)
+            read = fromBstr(V_BSTR(&value));
+        else if (V_VT(&value) == VT_I4)
+            read = static_cast<qlonglong>(V_I4(&value));
+    }
+    VariantClear(&value);
+    return read;
 }
 
-QString fromBstr(const wchar_t* text) {
-    return QString::fromWCharArray(text,
-                                   static_cast<qsizetype>(SysStringLen(const_cast<BSTR>(text))));
+// The window a provider belongs to, as a client finds it: the native handle of its fragment's
+// root, which Windows' own provider for that window gives.
+HWND windowOf(IRawElementProviderSimple* provider) {
+    ComPtr<IRawElementProviderFragment> fragment;
+    ComPtr<IRawElementProviderFragmentRoot> root;
+    ComPtr<IRawElementProviderSimple> rootElement;
+    ComPtr<IRawElementProviderSimple> host;
+    if (FAILED(provider->QueryInterface(IID_PPV_ARGS(&fragment))) ||
+        FAILED(fragment->get_FragmentRoot(&root)) || root == nullptr ||
+        FAILED(root.As(&rootElement)) || FAILED(rootElement->get_HostRawElementProvider(&host)) ||
+        host == nullptr)
+        return nullptr;
+    const QVariant handle = propertyOf(host.Get(), UIA_NativeWindowHandlePropertyId);
+    return handle.isValid()
+               ? static_cast<HWND>(LongToHandle(static_cast<LONG>(handle.toLongLong())))
+               : nullptr;
 }
 
-// Stands where uiautomationcore.dll's call would, and reads the window back from the provider
-// it is given, as a screen reader would.
-long __stdcall recordNotification(IRawElementProviderSimple* provider, uia::NotificationKind kind,
-                                  uia::NotificationProcessing processing, wchar_t* displayString,
-                                  wchar_t* activityId) {
-    VARIANT handle;
-    VariantInit(&handle);
-    const bool named = SUCCEEDED(provider->GetPropertyValue(nativeWindowHandleProperty, &handle)) &&
-                       V_VT(&handle) == VT_I4;
-    notifications().append({named ? static_cast<HWND>(LongToHandle(V_I4(&handle))) : nullptr,
-                            fromBstr(displayString), kind, processing, fromBstr(activityId)});
-    VariantClear(&handle);
+HRESULT WINAPI recordNotification(IRawElementProviderSimple* provider, NotificationKind kind,
+                                  NotificationProcessing processing, BSTR displayString,
+                                  BSTR /*activityId*/) {
+    notifications().append({windowOf(provider), propertyOf(provider, UIA_NamePropertyId).toString(),
+                            fromBstr(displayString), kind, processing});
     return S_OK;
+}
+
+// While it lives, every call of a function goes to another one: a jump written over the
+// function's first bytes. Qt looks the system call up for itself, so no import can be swapped.
+class Diversion {
+public:
+    Diversion(void* from, const void* to)
+        : from_(static_cast<unsigned char*>(from)) {
+        Code jump{0x48, 0xB8}; // mov rax, to
+        const auto target = reinterpret_cast<std::uintptr_t>(to);
+        std::memcpy(jump.data() + 2, &target, sizeof target);
+        jump[10] = 0xFF; // jmp rax
+        jump[11] = 0xE0;
+        std::memcpy(saved_.data(), from_, saved_.size());
+        write(jump);
+    }
+    ~Diversion() { write(saved_); }
+    Diversion(const Diversion&) = delete;
+    Diversion& operator=(const Diversion&) = delete;
+
+private:
+    using Code = std::array<unsigned char, 12>;
+
+    void write(const Code& code) {
+        DWORD protection = 0;
+        VirtualProtect(from_, code.size(), PAGE_EXECUTE_READWRITE, &protection);
+        std::memcpy(from_, code.data(), code.size());
+        VirtualProtect(from_, code.size(), protection, &protection);
+        FlushInstructionCache(GetCurrentProcess(), from_, code.size());
+    }
+
+    unsigned char* from_;
+    Code saved_{};
+};
+
+// The system's own call, from the system folder, as Qt loads it.
+void* systemRaiseNotificationEvent() {
+    const HMODULE core =
+        LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return core != nullptr
+               ? reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent"))
+               : nullptr;
 }
 
 } // namespace
@@ -68,24 +129,17 @@ class TestUiaNotification : public QObject {
     Q_OBJECT
 
 private slots:
-    // The handler takes accessibility events in place of Qt's UI Automation bridge.
-    void initTestCase() { QAccessible::installUpdateHandler(recordAppearing); }
-    void init() { systemCall_ = uia::raiseNotificationEvent(); }
-    void cleanup() { uia::raiseNotificationEvent() = systemCall_; }
-
     void enterTellsTheNextNumber_data() {
-        QTest::addColumn<bool>("callExists");
         QTest::addColumn<int>("entries");
-        QTest::newRow("a number follows") << true << 3;
-        QTest::newRow("the last number") << true << 1;
-        QTest::newRow("no call, a number follows") << false << 3;
-        QTest::newRow("no call, the last number") << false << 1;
+        QTest::newRow("a number follows") << 3;
+        QTest::newRow("the last number") << 1;
     }
     void enterTellsTheNextNumber() {
-        QFETCH(bool, callExists);
         QFETCH(int, entries);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
-        uia::raiseNotificationEvent() = callExists ? recordNotification : nullptr;
+        void* const systemCall = systemRaiseNotificationEvent();
+        QVERIFY2(systemCall != nullptr, "uiautomationcore.dll has no UiaRaiseNotificationEvent");
+        const Diversion toRecorder(systemCall, reinterpret_cast<const void*>(recordNotification));
         ProgramUnderTest p;
         p.startToMainWindow();
         p.control<QLineEdit>(p.windows->mainWindowWidget(), "txtSourceNum")
@@ -99,27 +153,20 @@ private slots:
         QVERIFY(QAccessible::isActive());
 
         notifications().clear();
-        appeared().clear();
         p.enterNumber(sources.takeFirst());
 
         const QString next =
             sources.isEmpty() ? QStringLiteral("No numbers left") : "Next: " + sources.first();
-        // The notification widget appears once, as on Linux, whether or not the call exists.
-        QCOMPARE(appeared(), QStringList{next});
         QCOMPARE(p.outputList().size(), 1);
-        if (!callExists)
-            return;
         QCOMPARE(notifications().size(), 1);
         const Notification& told = notifications().first();
         QCOMPARE(told.window, testWindow);
+        QCOMPARE(told.providerName, next);
         QCOMPARE(told.text, next);
-        QCOMPARE(told.kind, uia::announcementKind);
-        QCOMPARE(told.processing, uia::NotificationProcessing::ImportantMostRecent);
-        QCOMPARE(told.activity, QString::fromWCharArray(uia::announcementActivity));
+        // Assertive, as the announcer asks: important, spoken even while the user goes on typing.
+        QCOMPARE(told.processing, NotificationProcessing_ImportantAll);
+        QCOMPARE(told.kind, NotificationKind_Other);
     }
-
-private:
-    uia::RaiseNotificationEvent systemCall_ = nullptr;
 };
 
 QTEST_MAIN(TestUiaNotification)
