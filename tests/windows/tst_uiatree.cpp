@@ -12,16 +12,6 @@ enum class Window { Main, Test };
 // The entries a list's items must name, in order.
 enum class Items { None, Source, Output };
 
-// Below the window, Wine 8.0 answers from a provider thread of its own, which calls back into
-// the window's thread for a provider that asks for COM threading, as Qt's do, while that thread
-// waits on it: the call never returns, so it is not made there.
-bool wineCannotReadBelowTheWindow() {
-    using WineVersion = const char*(__cdecl*)();
-    const auto version = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
-    return version != nullptr && QByteArray(version()).startsWith("8.0");
-}
-
 constexpr int levelsBelowTheWindow = 8;
 
 } // namespace
@@ -68,9 +58,6 @@ private slots:
         QFETCH(Items, items);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
         const bool belowTheWindow = type != UiaTreeReader::windowType;
-        if (belowTheWindow && wineCannotReadBelowTheWindow())
-            QSKIP("UiaFind below a Qt window does not return in Wine 8.0: its provider thread "
-                  "waits on the window's thread, which waits on it");
         ProgramUnderTest p;
         p.startToMainWindow();
         QWidget* shown = p.windows->mainWindowWidget();
