@@ -4,7 +4,7 @@
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian and hardening-check (devscripts), which check the package the package preset builds;
-# with "reproducible", also git and diffoscope for tools/check-reproducible.sh; with "bench", also
+# with "reproducible", also git, diffoscope and unzip for tools/check-reproducible.sh; with "bench", also
 # valgrind, whose callgrind counts the instructions for the benchmarks, and the fonts a GNOME or
 # KDE desktop brings (Noto here, Cantarell already above): Qt's font look-ups cost more the more
 # fonts are installed, and every machine should give the benchmarks the same verdict; with
@@ -22,7 +22,7 @@ packages=(
 case "${1:-}" in
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(lintian devscripts) ;;
-    reproducible) packages+=(git diffoscope) ;;
+    reproducible) packages+=(git diffoscope unzip) ;;
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xdotool) ;;
