@@ -4,13 +4,13 @@
 # this machine lacks. Quick and silent when nothing is missing.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian and hardening-check (devscripts), which check the package the package preset builds;
-# with "reproducible", also git, diffoscope and unzip for tools/check-reproducible.sh; with "bench", also
-# valgrind, whose callgrind counts the instructions for the benchmarks, and the fonts a GNOME or
-# KDE desktop brings (Noto here, Cantarell already above): Qt's font look-ups cost more the more
-# fonts are installed, and every machine should give the benchmarks the same verdict; with
-# "windows", also the mingw-w64 cross compiler, Wine with its own fonts (its window frames draw
-# with them), NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
-# program, and Qt for Windows (tools/find-qt-windows.sh).
+# with "reproducible", also git, diffoscope and unzip for tools/check-reproducible.sh; with
+# "bench", also valgrind, whose callgrind counts the instructions for the benchmarks, and the fonts
+# a GNOME or KDE desktop brings (Noto here, Cantarell already above): Qt's font look-ups cost more
+# the more fonts are installed, and every machine should give the benchmarks the same verdict;
+# with "windows", also the mingw-w64 cross compiler, Wine with its own fonts (its window frames
+# draw with them), NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
+# program, and Qt for Windows (tools/find-qt-windows.sh), which needs Debian 13.
 set -euo pipefail
 
 packages=(
