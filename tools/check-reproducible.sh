@@ -10,8 +10,8 @@
 #
 # Each build runs the configure, build and package steps of the package and windows workflows;
 # their tests and the benchmarks are left out, as they ship nothing. Both clones use this clone's
-# Qt for Windows (.cache/qt-windows, from tools/install-deps.sh windows). WORK=<folder> says where
-# the clones go (default: a new temporary folder).
+# Qt for Windows (.cache/qt-windows, from tools/install-deps.sh windows, which needs Debian 13).
+# WORK=<folder> says where the clones go (default: a new temporary folder).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

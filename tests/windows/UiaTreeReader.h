@@ -30,8 +30,7 @@ struct UiaFailure {
 };
 
 // A small UI Automation client on the calls of uiautomationcore.dll that IUIAutomation is built
-// on (UiaNodeFromHandle, UiaFind, UiaGetPropertyValue); Wine 8 implements these, though not
-// IUIAutomation itself.
+// on (UiaNodeFromHandle, UiaFind, UiaGetPropertyValue), which Windows and Wine both implement.
 class UiaTreeReader {
 public:
     UiaTreeReader();
