@@ -11,10 +11,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 kit=${QUORVANE_QT_KIT:-$root/../shared/qt-windows}
-tarball=$kit/qt6-mingw-6.8.2.tar.xz
-expected_sha256=2a9191b558f032b4fbdb0bfffa69e62705608e4d27b5a02330254b1755598844
-kit_source_package="qt6-base 6.8.2+dfsg-9+deb13u2"
 qt_version=6.8.2
+tarball=$kit/qt6-mingw-$qt_version.tar.xz
+expected_sha256=2a9191b558f032b4fbdb0bfffa69e62705608e4d27b5a02330254b1755598844
+kit_source_package="qt6-base $qt_version+dfsg-9+deb13u2"
 cache=$root/.cache/qt-windows
 stamp=$cache/made-from
 
