@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on another Debian release without a second machine: makes a fresh root of
 # RELEASE (bookworm, trixie, ...) from Debian's registry with debootstrap, clones this checkout's
-# current commit into it (commit first: what is not committed is not there) with the Qt kit for
-# Windows beside it (../shared/qt-windows, or QUORVANE_QT_KIT), and runs COMMAND in that clone
-# through chroot, as root; then unmounts and removes the root. Nothing is kept from one run to the
-# next. Run it as root.
+# current commit into it (commit first: what is not committed is not there) with the Qt kits for
+# Windows and WebAssembly beside it (../shared/qt-windows, or QUORVANE_QT_KIT, and
+# ../shared/qt-wasm), and runs COMMAND in that clone through chroot, as root; then unmounts and
+# removes the root. Nothing is kept from one run to the next. Run it as root.
 #
 #   tools/debian-root.sh RELEASE [COMMAND]
 #
@@ -69,18 +69,31 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
     rm -f "$root.debootstrap.log"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine adds to Debian's, so that the root reaches the package
+# registries that use TLS (npm) as this machine does; ca-certificates takes them in when it is
+# installed, or at once where it already is.
+if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp -rL /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+    if [ -x "$root/usr/sbin/update-ca-certificates" ]; then
+        chroot "$root" /usr/sbin/update-ca-certificates >/dev/null
+    fi
+fi
 
 rm -rf "$root/src/quorvane"
 mkdir -p "$root/src"
 git clone --quiet --no-hardlinks "$source_dir" "$root/src/quorvane"
 git -C "$root/src/quorvane" checkout --quiet --detach "$(git -C "$source_dir" rev-parse HEAD)"
-# Qt for Windows, where the clone inside looks for it (tools/find-qt-windows.sh).
-qt_kit=${QUORVANE_QT_KIT:-$source_dir/../shared/qt-windows}
-if [ -d "$qt_kit" ]; then
-    rm -rf "$root/src/shared/qt-windows"
-    mkdir -p "$root/src/shared"
-    cp -rL "$qt_kit" "$root/src/shared/qt-windows"
-fi
+# Qt for Windows and for WebAssembly, where the clone inside looks for them (tools/find-qt-kit.sh).
+for kind in windows wasm; do
+    qt_kit=$source_dir/../shared/qt-$kind
+    [ "$kind" != windows ] || qt_kit=${QUORVANE_QT_KIT:-$qt_kit}
+    if [ -d "$qt_kit" ]; then
+        rm -rf "$root/src/shared/qt-$kind"
+        mkdir -p "$root/src/shared"
+        cp -rL "$qt_kit" "$root/src/shared/qt-$kind"
+    fi
+done
 
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"

@@ -10,7 +10,9 @@
 # the more fonts are installed, and every machine should give the benchmarks the same verdict;
 # with "windows", also the mingw-w64 cross compiler, Wine with its own fonts (its window frames
 # draw with them), NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
-# program, and Qt for Windows (tools/find-qt-windows.sh), which needs Debian 13.
+# program, and Qt for Windows (tools/find-qt-kit.sh), which needs Debian 13; with "web",
+# Emscripten, Node.js and npm, Chromium and Qt for WebAssembly (tools/find-qt-kit.sh, Debian 13
+# too), and the pinned npm packages the browser test and the web benchmark drive Chromium with.
 set -euo pipefail
 
 packages=(
@@ -26,6 +28,7 @@ case "${1:-}" in
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xdotool) ;;
+    web) packages+=(emscripten nodejs npm chromium zip xz-utils) ;;
 esac
 
 missing=()
@@ -41,6 +44,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "${1:-}" = windows ]; then
-    "$(dirname "$0")/find-qt-windows.sh"
-fi
+case "${1:-}" in
+    windows) "$(dirname "$0")/find-qt-kit.sh" windows ;;
+    web) "$(dirname "$0")/find-qt-kit.sh" wasm
+         npm ci --prefix "$(dirname "$0")/browser" --no-audit --no-fund --loglevel=error ;;
+esac
