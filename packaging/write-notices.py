@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""write-notices.py OUTPUT VERSION QT_VERSION QT_SOURCE_RECORD QT_BUILD_SCRIPT NAME=PATH...
+"""write-notices.py OUTPUT KIND VERSION QT_VERSION QT_SOURCE_RECORD QT_BUILD_SCRIPT NAME=PATH...
 
-Writes the notices for the Windows folder: for every file NAME shipped there that this project
-does not build (PATH is where the build takes it from), its component, exact version, licence
-and where its exact source comes from; then the full text of every licence it names, read from
-this machine's Debian copyright files and /usr/share/common-licenses, never from this project.
-QT_SOURCE_RECORD names the Debian source package Qt was built from
+Writes the notices for the Windows folder (KIND "windows") or the web page's folder (KIND "web"):
+for every file NAME shipped there that this project does not build, or that the program is built
+with (NAME "quorvane.wasm: ..."), where PATH is where the build takes it from, its component,
+exact version, licence and where its exact source comes from; then the full text of every licence
+it names, read from this machine's Debian copyright files and /usr/share/common-licenses, never
+from this project. QT_SOURCE_RECORD names the Debian source package Qt was built from
 ("qt6-base 6.8.2+dfsg-9+deb13u2"); every other file must belong to an installed Debian package."""
 import os
 import pathlib
@@ -33,6 +34,13 @@ SOURCE_PACKAGES = {
         "Expat, BSD-3-clause-Lockless and BSD-3-clause, as Debian's copyright file for mingw-w64 "
         "gives them for mingw-w64-libraries/winpthreads.",
         []),
+    "emscripten": (
+        "Expat or NCSA for Emscripten's own code; its C library (from musl), C++ library (LLVM's "
+        "libc++ and libc++abi) and compiler run time (compiler-rt) are under the licences that "
+        "Debian's copyright file for emscripten gives for them.",
+        []),
+    "comic-neue": ("SIL-OFL-1.1, whose text is in Debian's copyright file for "
+                         "fonts-comic-neue.", []),
 }
 
 COMPONENTS = {
@@ -40,6 +48,28 @@ COMPONENTS = {
     "libgcc_s_seh-1.dll": "GCC's low-level run-time library (libgcc)",
     "libssp-0.dll": "GCC's stack protector library (libssp)",
     "libwinpthread-1.dll": "mingw-w64's POSIX threads library (winpthreads)",
+    "quorvane.wasm: Emscripten's libraries": (
+        "Emscripten's C and C++ libraries and run time, linked into the program"),
+    "quorvane.js: Emscripten's run time": "Emscripten's JavaScript run time, around the program",
+    "quorvane.wasm: ComicNeue-Regular.otf": "The Comic Neue font, carried in the program",
+}
+
+# What each kind of folder says of itself before the list.
+INTRODUCTIONS = {
+    "windows": ("for Windows", "installer and the zip", "tools/build-qt-windows.sh", [
+        "Qt is linked as DLLs. Under the LGPL you may replace them with Qt DLLs of the same",
+        "version that you built yourself, from the source named below or changed by you.",
+        "",
+        "The other files in this folder are not built from Quorvane's source. Each is listed",
+    ]),
+    "web": ("for the web", "zip of this page", "tools/build-qt-wasm.sh", [
+        "Qt and Emscripten's libraries are linked into quorvane.wasm, and the program as a whole",
+        "is under the GPL; you may rebuild it with Qt and Emscripten built yourself, from the",
+        "sources named below or changed by you.",
+        "",
+        "qtloader.js is Qt's, and quorvane.wasm and quorvane.js hold what the program is built",
+        "with. Each is listed",
+    ]),
 }
 
 
@@ -64,7 +94,7 @@ def debian_source(package, version):
 def qt_notice(name, qt_version, qt_source, build_script):
     source_package, source_version = qt_source
     script = pathlib.Path(build_script).read_text()
-    configure = re.search(r"^configure=\((.*?)\)$", script, re.S | re.M)
+    configure = re.search(r"^(?:configure|CONFIGURE)=\((.*?)\)$", script, re.S | re.M)
     if not configure:
         sys.exit(f"write-notices.py: no configure=(...) in {build_script}")
     flags = " ".join(configure.group(1).split())
@@ -133,9 +163,10 @@ def licence_texts(notices):
     return texts
 
 
-def write(output, version, notices):
+def write(output, kind, version, notices):
+    platform, packages, qt_script, introduction = INTRODUCTIONS[kind]
     lines = [
-        f"Quorvane {version} for Windows: notices",
+        f"Quorvane {version} {platform}: notices",
         "",
         "Quorvane is free software: you can redistribute it and/or modify it under the terms of",
         "the GNU General Public License as published by the Free Software Foundation, either",
@@ -143,14 +174,11 @@ def write(output, version, notices):
         "LICENSE.txt beside this file.",
         "",
         f"Its source comes with these binaries: quorvane-{version}-source.tar.xz, published",
-        "beside the installer and the zip, holds the source of the commit they were built from,",
-        "with everything needed to build them again, tools/build-qt-windows.sh included. Whoever",
-        "hands these binaries on hands on that tarball with them, or offers it as the GPL says.",
+        f"beside the {packages}, holds the source of the commit they were built from, with",
+        f"everything needed to build them again, {qt_script} included. Whoever hands these",
+        "binaries on hands on that tarball with them, or offers it as the GPL says.",
         "",
-        "Qt is linked as DLLs. Under the LGPL you may replace them with Qt DLLs of the same",
-        "version that you built yourself, from the source named below or changed by you.",
-        "",
-        "The other files in this folder are not built from Quorvane's source. Each is listed",
+        *introduction,
         "with its component, exact version, licence and the Debian source package its exact",
         "source comes from; the texts of the licences follow the list.",
         "",
@@ -169,7 +197,7 @@ def write(output, version, notices):
     pathlib.Path(output).write_text("\n".join(lines) + "\n")
 
 
-def main(output, version, qt_version, qt_source_record, build_script, *files):
+def main(output, kind, version, qt_version, qt_source_record, build_script, *files):
     qt_source = pathlib.Path(qt_source_record).read_text().split()
     qt_prefix = pathlib.Path(qt_source_record).parent.resolve()
     notices = []
@@ -186,10 +214,10 @@ def main(output, version, qt_version, qt_source_record, build_script, *files):
         notice["Licence"] = licence
         notice["Licence texts"] = ", ".join(texts + [f"Debian copyright: {notice['source package']}"])
         notices.append(notice)
-    write(output, version, sorted(notices, key=lambda notice: notice["File"].lower()))
+    write(output, kind, version, sorted(notices, key=lambda notice: notice["File"].lower()))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 7:
+    if len(sys.argv) < 8:
         sys.exit(__doc__)
     main(*sys.argv[1:])
