@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -83,6 +84,24 @@ bool isBelowSmallestDouble(std::string_view number) {
     return order + exponent < 0;
 }
 
+// Reads an unsigned decimal number correctly rounded into `value`; false, leaving it 0, when the
+// number is too large for a double or too small to be anything but zero. The C++ library that
+// Emscripten ships cannot read doubles with from_chars yet; its C library's strtod rounds as
+// correctly and, having only the "C" locale, always reads a full stop.
+bool readUnsignedDecimal(const std::string& ascii, double& value) {
+#if defined(__EMSCRIPTEN__)
+    const double read = std::strtod(ascii.c_str(), nullptr);
+    if (std::isinf(read))
+        return false;
+    value = read;
+    return true;
+#else
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
+                                              std::chars_format::general);
+    return error != std::errc::result_out_of_range;
+#endif
+}
+
 // The value of a text that the number scanner accepted in full.
 double valueOfScannedNumber(QStringView number) {
     std::string ascii = number.toLatin1().toStdString();
@@ -90,9 +109,7 @@ double valueOfScannedNumber(QStringView number) {
     if (isSign(number.front()))
         ascii.erase(0, 1);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                              std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
+    if (!readUnsignedDecimal(ascii, value)) {
         if (!isBelowSmallestDouble(ascii))
             raise(ErrorNumber::Overflow);
         value = 0.0;

@@ -29,7 +29,7 @@ public:
 
     const EntryList* list() const;
     // The row the entry with this serial number is at now.
-    qsizetype rowOf(qint64 serial) const { return serial - topSerial_; }
+    qsizetype rowOf(qint64 serial) const { return static_cast<qsizetype>(serial - topSerial_); }
 
 private:
     void appended(qsizetype first, qsizetype last);
