@@ -63,7 +63,7 @@ HelpViewer::HelpViewer()
 
 void HelpViewer::open(const QString& helpFilePath) {
     setSource(QUrl::fromLocalFile(helpFilePath), QTextDocument::HtmlResource);
-    show();
+    showNormal();
     raise();
     activateWindow();
 }

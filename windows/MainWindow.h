@@ -26,7 +26,8 @@ public:
     QString txtMax() const override;
     QString txtSourceNum() const override;
     void hide() override { QMainWindow::hide(); }
-    void show() override { QMainWindow::show(); }
+    // In its normal state, as every window: a web page would otherwise fill itself with it.
+    void show() override { QMainWindow::showNormal(); }
 
 signals:
     void fontSizeChosen(std::int16_t points);

@@ -37,7 +37,8 @@ public:
     void setHeight(float twips) override;
     void setWidth(float twips) override;
 
-    void show() override { QWidget::show(); }
+    // In its normal state, as every window: a web page would otherwise fill itself with it.
+    void show() override { QWidget::showNormal(); }
     void setSourceFontSize(std::int16_t points) override;
     void setInputFontSize(std::int16_t points) override;
     void focusInput() override;

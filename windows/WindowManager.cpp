@@ -46,7 +46,9 @@ void WindowManager::start() {
     initialiseGlobals(engine_.record());
     splash_ = new SplashWindow;
     connect(splash_, &SplashWindow::timeUp, this, &WindowManager::openMainWindowFromSplash);
-    splash_->show();
+    // Every window is shown in its normal state, at the place and size it is given: a web page
+    // would otherwise fill itself with each window that is not a dialog.
+    splash_->showNormal();
 }
 
 void WindowManager::openMainWindowFromSplash() {
@@ -119,7 +121,7 @@ ResultsWindowOperations& WindowManager::showResultsWindow() {
     connectWindowAction(results_.data(), &ResultsWindow::resetRequested,
                         [this] { resetFromResults(); });
     connectWindowAction(results_.data(), &ResultsWindow::exitRequested, [this] { endProgram(); });
-    results_->show();
+    results_->showNormal();
     return *results_;
 }
 
@@ -138,7 +140,7 @@ void WindowManager::showAboutBox() {
     unload(main_);
     about_ = new AboutBox(engine_.record().Version);
     connectWindowAction(about_.data(), &AboutBox::okClicked, [this] { closeAboutBox(); });
-    about_->show();
+    about_->showNormal();
 }
 
 void WindowManager::closeAboutBox() {
