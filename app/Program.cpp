@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
+#include "platform/Platform.h"
 #include "windows/DesignFonts.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void setUpApplication() {
 Program::Program()
     : windows_(settings_, dialogs_, clock_, random_) {
     setUpApplication();
-    QObject::connect(&windows_, &WindowManager::programEnded, qApp, &QApplication::quit);
+    QObject::connect(&windows_, &WindowManager::programEnded, qApp, &quitProgram);
 }
 
 } // namespace quorvane

@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = quorvane::answerCommandLine(argc, argv))
         return *status;
     quorvane::preferPlacedWindows();
+    quorvane::takeKeysAsKeyPresses();
     QApplication app(argc, argv);
     quorvane::Program program;
     program.start();

@@ -4,14 +4,22 @@
 // a system-menu flag to it as a title bar without control box.
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 void preferPlacedWindows() {}
+
+void takeKeysAsKeyPresses() {}
 
 bool platformPlacesWindows() {
     return true;
 }
 
 void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
+
+void quitProgram() {
+    QCoreApplication::quit();
+}
 
 } // namespace quorvane

@@ -13,6 +13,11 @@ namespace quorvane {
 // (QT_QPA_PLATFORM) always wins. Call before the QApplication exists.
 void preferPlacedWindows();
 
+// Where the platform would hand typed characters to the program through an input method rather
+// than as key presses (a web page's hidden text field), asks for key presses: the input box
+// counts every key itself. Call before the QApplication exists.
+void takeKeysAsKeyPresses();
+
 // Whether the platform places windows where the program asks and reports where they are. Some
 // compositors do neither: they place every window themselves.
 bool platformPlacesWindows();
@@ -21,5 +26,9 @@ bool platformPlacesWindows();
 // button, on a window with no control box: it may move, and resize where `sizable`. Where Qt's
 // window flags already say so to the system, it does nothing.
 void askForTitleOnlyDecorations(QWidget* window, bool sizable);
+
+// Ends the program once its windows are closed. A web page cannot close its own tab: there the
+// page is told, and says that the program has ended.
+void quitProgram();
 
 } // namespace quorvane

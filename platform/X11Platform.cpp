@@ -47,6 +47,8 @@ void preferPlacedWindows() {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 }
 
+void takeKeysAsKeyPresses() {}
+
 // A Wayland compositor places every window itself.
 bool platformPlacesWindows() {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
@@ -76,6 +78,10 @@ void askForTitleOnlyDecorations(QWidget* window, bool sizable) {
                         static_cast<xcb_window_t>(window->winId()), atom, atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
+}
+
+void quitProgram() {
+    QGuiApplication::quit();
 }
 
 } // namespace quorvane
