@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/QtSettingsStore.h"
 
+#include "settings/StorageAvailable.h"
+
 #include <QSettings>
 
 namespace quorvane {
@@ -14,6 +16,8 @@ QString keyPath(const QString& section, const QString& key) {
 
 QString QtSettingsStore::get(const QString& application, const QString& section,
                              const QString& key) const {
+    if (!settingsStorageAvailable())
+        return {};
     const QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
     const QVariant value = store.value(keyPath(section, key));
     return value.canConvert<QString>() ? value.toString() : QString();
@@ -24,6 +28,8 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
 // the entries are set first and synced once.
 void QtSettingsStore::saveEntries(const QString& application, const QString& section,
                                   const Entries& entries) {
+    if (!settingsStorageAvailable())
+        return;
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, application, application);
     for (const auto& [key, value] : entries)
         store.setValue(keyPath(section, key), value);
