@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/DesignFonts.h"
 
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -30,6 +31,10 @@ QString installedFamily(const QString& designFamily) {
 } // namespace
 
 void installFontSubstitutions() {
+    // A web page has no fonts but Qt's own: the program carries the look-alikes it needs there.
+    QDirIterator carried(QStringLiteral(":/fonts"));
+    while (carried.hasNext())
+        QFontDatabase::addApplicationFont(carried.next());
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
