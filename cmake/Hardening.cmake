@@ -7,7 +7,8 @@
 # comes from CMake, not only from the compiler's default. On Windows: the stack protector (mingw
 # links libssp for it); mingw's linker already marks programs for ASLR, high-entropy addresses
 # and NX.
-if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+# WebAssembly runs in the browser's sandbox, which checks every memory access itself.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR EMSCRIPTEN)
     return()
 endif()
 
