@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's page in the browser, seen and used as a person does: its windows by their title
+// bars, keys from the keyboard, the mouse on a control, a figure copied to the clipboard.
+import { press } from '../../tools/browser/keys.mjs';
+
+const WAIT_MS = 20000;
+
+export class ProgramPage {
+    constructor(page, cdp) {
+        this.page = page;
+        this.cdp = cdp;
+        this.errors = [];
+        page.on('console', message => {
+            if (message.type() === 'error')
+                this.errors.push(message.text());
+        });
+        page.on('pageerror', error => this.errors.push(String(error)));
+    }
+
+    static async open(context, url) {
+        const page = await context.newPage();
+        const program = new ProgramPage(page, await context.newCDPSession(page));
+        await page.goto(url);
+        return program;
+    }
+
+    // The program's windows as the page shows them: title, whether shown, place and size.
+    windows() {
+        return this.page.evaluate(() => {
+            const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot)?.shadowRoot;
+            return [...(root?.querySelectorAll('.qt-window') ?? [])].map(window => {
+                const box = window.getBoundingClientRect();
+                return { title: window.querySelector('.window-name')?.textContent ?? '',
+                         shown: box.width > 0, frameless: window.classList.contains('frameless'),
+                         sizable: !window.classList.contains('no-resize'),
+                         seen: window.dataset.seen === 'yes',
+                         x: box.x, y: box.y, width: box.width, height: box.height };
+            });
+        });
+    }
+
+    // Resolves to the shown window with this title, and the properties in `like`, once there is one.
+    async waitForWindow(title, like = {}) {
+        const deadline = Date.now() + WAIT_MS;
+        const matches = window => window.shown && window.title === title &&
+            Object.entries(like).every(([property, value]) => window[property] === value);
+        for (;;) {
+            const window = (await this.windows()).find(matches);
+            if (window)
+                return window;
+            if (Date.now() > deadline)
+                throw new Error(`no window "${title}" within ${WAIT_MS} ms: ${JSON.stringify(await this.windows())}`);
+            await this.page.waitForTimeout(50);
+        }
+    }
+
+    // Marks the windows there are now, so that waitForWindow(title, { seen: false }) waits for
+    // a new one.
+    markWindowsSeen() {
+        return this.page.evaluate(() => {
+            const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot)?.shadowRoot;
+            for (const window of root?.querySelectorAll('.qt-window') ?? [])
+                window.dataset.seen = 'yes';
+        });
+    }
+
+    async waitForNoWindow(title) {
+        const deadline = Date.now() + WAIT_MS;
+        while ((await this.windows()).some(shown => shown.shown && shown.title === title)) {
+            if (Date.now() > deadline)
+                throw new Error(`window "${title}" still shown after ${WAIT_MS} ms`);
+            await this.page.waitForTimeout(50);
+        }
+    }
+
+    press(key, modifiers) {
+        return press(this.cdp, key, modifiers);
+    }
+
+    async type(keys) {
+        for (const key of keys)
+            await this.press(key);
+    }
+
+    // Qt mirrors each control in the page, under the control and named by its object name, once
+    // the hidden button screen-reader users press has been pressed; a screen reader presses it
+    // without the pointer, which the window above it would take.
+    async enableScreenReaderMirror() {
+        await this.page.getByRole('button', { name: 'Enable Screen Reader' }).first()
+            .dispatchEvent('click');
+    }
+
+    // Clicks the middle of the control with this object name, where a person would.
+    async click(objectName) {
+        const control = this.page.locator(`[id$=".${objectName}"]`).first();
+        const box = await control.boundingBox();
+        await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        await this.settle();
+    }
+
+    // Qt takes keys at once, but the pointer's events on its next turn: the keys after a click
+    // wait for that turn, as they would behind a person's hand.
+    settle() {
+        return this.page.evaluate(() => new Promise(done => requestAnimationFrame(() => setTimeout(done))));
+    }
+
+    // Replaces the text of the field with this object name, as typed on the keypad.
+    async fill(objectName, keys) {
+        await this.click(objectName);
+        await this.press('a', ['Control']);
+        await this.type(keys);
+    }
+
+    // The text of the box with this object name, as the clipboard gets it when the user selects it
+    // and copies it: what the program hands the browser's copy event.
+    async copy(objectName) {
+        await this.page.evaluate(() => {
+            window.copiedText = undefined;
+            window.addEventListener('copy', event => {
+                window.copiedText = event.clipboardData.getData('text/plain');
+            }, { once: true });
+        });
+        await this.click(objectName);
+        await this.press('a', ['Control']);
+        const copy = { key: 'c', code: 'KeyC', modifiers: 2, windowsVirtualKeyCode: 67 };
+        await this.cdp.send('Input.dispatchKeyEvent', { ...copy, type: 'rawKeyDown', commands: ['copy'] });
+        await this.cdp.send('Input.dispatchKeyEvent', { ...copy, type: 'keyUp' });
+        const copied = await this.page.waitForFunction(() => window.copiedText, null, { timeout: WAIT_MS });
+        return copied.jsonValue();
+    }
+}

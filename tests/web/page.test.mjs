@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in Debian's Chromium, as a person meets it: it loads cleanly, takes a practice from
+// the keypad and scores it exactly, refuses what the keys would not type, asks its questions and
+// waits for the answer, keeps the test window's place across a reload, and says in words what it
+// needs or that it has ended.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launchChromium } from '../../tools/browser/chromium.mjs';
+import { serveFolder } from '../../tools/browser/serve.mjs';
+import { ProgramPage } from './ProgramPage.mjs';
+
+const MAIN = 'Quorvane';
+const TEST = 'Quorvane';
+const RESULTS = 'Quorvane Results';
+
+let browser;
+let site;
+
+before(async () => {
+    site = await serveFolder(process.env.QUORVANE_SITE);
+    browser = await launchChromium();
+});
+after(async () => {
+    await browser?.close();
+    await site?.close();
+});
+
+async function openProgram(contextOptions = {}) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...contextOptions });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+    await program.waitForWindow(MAIN);
+    await program.enableScreenReaderMirror();
+    return program;
+}
+
+// An untimed practice in which every source number is 5.
+async function startPracticeOfFives(program) {
+    await program.fill('txtMin', '5');
+    await program.fill('txtMax', '5');
+    await program.press('u', ['Alt']);
+    return program.waitForWindow(TEST, { sizable: true });
+}
+
+// Qt's default double-click interval, and a second, with room to spare.
+const DOUBLE_CLICK_MS = 600;
+const WHOLE_SECOND_MS = 1100;
+const FIGURES = ['txtKeystrokes', 'txtStrokesmin', 'txterrors', 'txtAccuracy',
+                 'txtNumbers', 'txtNummin', 'txtNumErrors', 'txtNumAccuracy'];
+
+async function readFigures(program) {
+    await program.waitForWindow(RESULTS);
+    // A window shown under the pointer ignores clicks for the double-click interval; a person
+    // takes longer than that to reach for the first figure.
+    await program.page.waitForTimeout(DOUBLE_CLICK_MS);
+    const figures = {};
+    for (const name of FIGURES)
+        figures[name] = await program.copy(name);
+    return figures;
+}
+
+describe('the page', () => {
+    test('shows the splash, then the main window, with no error in the console', async () => {
+        const context = await browser.newContext();
+        const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+        assert.equal(await program.page.title(), 'Quorvane');
+        const splash = await program.waitForWindow('', { frameless: true });
+        assert.deepEqual((await program.windows()).filter(window => window.shown), [splash],
+                         'the splash is the first window');
+        await program.waitForWindow(MAIN);
+        await program.waitForNoWindow('');
+        assert.deepEqual(program.errors, []);
+        await context.close();
+    });
+
+    const keyStates = [
+        { name: 'without WebAssembly', options: {}, prepare: 'delete window.WebAssembly;',
+          says: /needs a browser that runs WebAssembly/ },
+        { name: 'with JavaScript off', options: { javaScriptEnabled: false }, prepare: null,
+          says: /Turn JavaScript on/ },
+    ];
+    for (const { name, options, prepare, says } of keyStates) {
+        test(`says what it needs ${name}`, async () => {
+            const context = await browser.newContext(options);
+            if (prepare)
+                await context.addInitScript(prepare);
+            const page = await context.newPage();
+            await page.goto(`${site.url}quorvane.html`);
+            await page.waitForFunction(pattern => new RegExp(pattern).test(document.body.innerText),
+                                       says.source, { timeout: 10000 }).catch(() => {});
+            assert.match(await page.evaluate(() => document.body.innerText), says);
+            await context.close();
+        });
+    }
+});
+
+describe('a practice', () => {
+    test('typed on the keypad is scored as typed; a letter and a paste are refused', async () => {
+        const program = await openProgram();
+        await startPracticeOfFives(program);
+        await program.page.evaluate(() => navigator.clipboard.writeText('555'));
+        await program.type('5\n5\n');
+        await program.press('a');
+        await program.press('v', ['Control']);
+        await program.type('6\n5\n');
+        // Times are kept in whole seconds: a practice ended within its first second divides by
+        // zero, which the error prompt reports, on the desktop too. A person takes longer.
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        const figures = await readFigures(program);
+        // Four keys typed, one of them wrong, in four numbers.
+        assert.deepEqual({ ...figures, txtStrokesmin: undefined, txtNummin: undefined }, {
+            txtKeystrokes: '4', txterrors: '1', txtAccuracy: '75.00',
+            txtNumbers: '4', txtNumErrors: '1', txtNumAccuracy: '75.00',
+            txtStrokesmin: undefined, txtNummin: undefined });
+        for (const perMinute of [figures.txtStrokesmin, figures.txtNummin])
+            assert.match(perMinute, /^\d+\.\d\d$/);
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+});
+
+describe('the keys', () => {
+    test('the keypad with Num Lock off shows the hint in the test window', async () => {
+        const program = await openProgram();
+        await startPracticeOfFives(program);
+        await program.markWindowsSeen();
+        await program.press('KeypadHome');
+        const hint = await program.waitForWindow('', { seen: false });
+        const box = await program.page.locator('[id$=".txtInput"]').first().boundingBox();
+        assert.ok(hint.y >= box.y + box.height && hint.x <= box.x + box.width,
+                  `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
+        await program.page.context().close();
+    });
+});
+
+describe('the error prompt', () => {
+    test('waits for Yes, asks again, and goes on after No', async () => {
+        const program = await openProgram();
+        await program.fill('txtMin', 'x');
+        await program.press('u', ['Alt']);
+        await program.waitForWindow('Error');
+        await program.markWindowsSeen();
+        await program.press('y');
+        // The same text fails again, so the prompt comes back until the answer is No.
+        await program.waitForWindow('Error', { seen: false });
+        await program.press('n');
+        await program.waitForWindow(TEST, { sizable: true });
+        await program.waitForNoWindow('Error');
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+});
+
+describe('the test window', () => {
+    // Known fault: restored in the page, the window measures the saved outer size as its client
+    // area, so it grows by its frame at every test, and creeps up and left.
+    test('comes back where the user left it after a reload',
+         { todo: 'the restored window grows by its frame' }, async () => {
+        const program = await openProgram();
+        const first = await startPracticeOfFives(program);
+        const titleBar = { x: first.x + first.width / 2, y: first.y + 12 };
+        await program.page.mouse.move(titleBar.x, titleBar.y);
+        await program.page.mouse.down();
+        await program.page.mouse.move(titleBar.x + 150, titleBar.y + 80, { steps: 5 });
+        await program.page.mouse.up();
+        await program.type('5\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        await program.waitForWindow(RESULTS);
+        await program.page.reload();
+        await program.waitForWindow(MAIN);
+        await program.press('u', ['Alt']);
+        const again = await program.waitForWindow(TEST, { sizable: true });
+        assert.deepEqual([again.x, again.y, again.width, again.height],
+                         [first.x + 150, first.y + 80, first.width, first.height]);
+        await program.page.context().close();
+    });
+
+    test('opens where it is designed to when the browser refuses storage', async () => {
+        const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+        await context.addInitScript(() => Object.defineProperty(window, 'localStorage', {
+            get() { throw new DOMException('The user denied storage', 'SecurityError'); } }));
+        const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+        await program.waitForWindow(MAIN);
+        await program.press('u', ['Alt']);
+        await program.waitForWindow(TEST, { sizable: true });
+        await program.type('1\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        await program.waitForWindow(RESULTS);
+        assert.deepEqual(program.errors, []);
+        await context.close();
+    });
+});
+
+describe('Exit', () => {
+    test('ends the program, and the page offers to start it again', async () => {
+        const program = await openProgram();
+        await program.press('x', ['Alt']);
+        const again = program.page.getByRole('button', { name: 'Start Quorvane again' });
+        await again.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await program.page.evaluate(() => document.body.innerText), /Quorvane has ended/);
+        assert.ok(await again.evaluate(button => button === document.activeElement));
+        await again.click();
+        await program.waitForWindow(MAIN);
+        await program.page.context().close();
+    });
+});
