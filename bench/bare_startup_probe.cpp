@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt program that shows what the program's first window shows, the wordmark and a red
 // byline on black, with the window icon set up as a plain Qt program does before its first window;
-// it ends once it has painted.
+// it ends once it has painted. Shown in its normal state, as the program shows its windows: a web
+// page would otherwise fill itself with it.
 #include "bench/QuitOnFirstPaint.h"
 
 #include <QApplication>
@@ -39,6 +40,6 @@ int main(int argc, char* argv[]) {
     byline.setFont(QFont(QStringLiteral("Comic Neue"), 12));
     setColour(byline, QPalette::WindowText, Qt::red);
     byline.setGeometry(330, 170, 141, 31);
-    window.show();
+    window.showNormal();
     return QApplication::exec();
 }
