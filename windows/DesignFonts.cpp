@@ -32,9 +32,8 @@ QString firstInstalled(const QStringList& wanted) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : wanted) {
         const auto found =
-            std::find_if(installed.cbegin(), installed.cend(), [&](const QString& name) {
-                return sameFamily(name, family);
-            });
+            std::find_if(installed.cbegin(), installed.cend(),
+                         [&](const QString& name) { return sameFamily(name, family); });
         if (found != installed.cend())
             return *found;
     }

@@ -46,8 +46,8 @@ void verifyEveryTextReadable(const QWidget* window) {
         if (entries && ground.alpha() < 255)
             ground = list->palette().color(QPalette::Base);
         QVERIFY2(contrast(text, ground) >= readableContrast,
-                 qPrintable(control->objectName() + QStringLiteral(": %1 on %2")
-                                                        .arg(text.name(), ground.name())));
+                 qPrintable(control->objectName() +
+                            QStringLiteral(": %1 on %2").arg(text.name(), ground.name())));
     }
 }
 
