@@ -1,51 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/fakes/ProgramUnderTest.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenuBar>
+#include "tests/fakes/EveryWindow.h"
 
 using namespace quorvane;
-
-namespace {
-
-// Room the frame and margins of a button, frame or box take around its text, at the least.
-constexpr int framePadding = 8;
-
-QString withoutAccessKey(QString caption) {
-    return caption.remove(u'&');
-}
-
-// Every caption, label and box text below `window` fits its control, measured with the
-// metrics of the font that control really uses.
-void verifyNothingClipped(const QWidget* window) {
-    for (const QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->isHidden())
-            continue;
-        const QFontMetrics metrics = control->fontMetrics();
-        QString text;
-        int padding = framePadding;
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            text = label->text();
-            padding = 0;
-        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-            text = withoutAccessKey(button->text());
-        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
-            text = frame->title();
-        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-            text = box->text();
-        }
-        if (text.isEmpty())
-            continue;
-        const QString where = control->objectName() + u' ' + text;
-        QVERIFY2(metrics.horizontalAdvance(text) + padding <= control->width(),
-                 qPrintable(where + QStringLiteral(" is clipped across")));
-        QVERIFY2(metrics.height() <= control->height(),
-                 qPrintable(where + QStringLiteral(" is clipped below")));
-    }
-}
-
-} // namespace
 
 // The windows at the fonts desktops use: nothing clipped anywhere, and the design's own
 // rectangles and places where the design already fits.
@@ -72,27 +28,7 @@ private slots:
         QFETCH(QFont, font);
         QApplication::setFont(font);
         ProgramUnderTest p;
-        p.windows->start();
-        verifyNothingClipped(p.windows->splashWindow());
-        emit p.windows->splashWindow()->timeUp();
-        MainWindow* main = p.windows->mainWindowWidget();
-        verifyNothingClipped(main);
-        QVERIFY(main->menuBar()->sizeHint().width() <= main->menuBar()->width());
-
-        p.click(main, "cmdPractice");
-        verifyNothingClipped(p.testWindow());
-        p.enterNumber("1");
-        p.clock.seconds += 10.0;
-        p.click(p.testWindow(), "cmdExit");
-        ResultsWindow* results = p.windows->resultsWindow();
-        for (QLineEdit* box : results->findChildren<QLineEdit*>())
-            box->setText(QStringLiteral("-150.00"));
-        verifyNothingClipped(results);
-        p.click(results, "cmdClose");
-
-        p.windows->mainWindowWidget()->findChild<QAction*>("mnuAbout")->trigger();
-        QTRY_VERIFY(p.windows->aboutBox() != nullptr);
-        verifyNothingClipped(p.windows->aboutBox());
+        every_window::visitEveryWindow(p, every_window::verifyNothingClipped);
     }
 
     // At Qt's fallback font, which the design was made for, the windows keep its 12 twips per

@@ -27,7 +27,7 @@ case "${1:-}" in
     reproducible) packages+=(git diffoscope unzip) ;;
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
-                     xvfb xdotool) ;;
+                     xvfb xauth xdotool) ;;
     web) packages+=(emscripten nodejs npm chromium zip xz-utils) ;;
 esac
 

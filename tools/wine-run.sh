@@ -28,7 +28,7 @@ export WINEQT_PLUGIN_PATH="$qt_for_windows\\plugins"
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
     flock 9
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+    [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1
 ) 9>"$WINEPREFIX.lock"
 
 exec wine "$@"

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QPaintDevice>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,21 +13,39 @@
 namespace quorvane {
 namespace {
 
-// The design family if it is installed, else its first installed substitute, spelt as the
-// font database spells it; the design family again when none is, for Qt's own fallback. Looked
-// up among the installed families, not through fontconfig's aliases, which may answer for a
-// family that is not there.
-QString installedFamily(const QString& designFamily) {
+const QString msSansSerif = QStringLiteral("MS Sans Serif");
+
+QFont fontAt(const QString& family, qreal points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+bool sameFamily(const QString& one, const QString& other) {
+    return one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+// The first of `wanted` that is installed, spelt as the font database spells it; the first of
+// `wanted` again when none is, for Qt's own fallback. Looked up among the installed families,
+// not through fontconfig's aliases, which may answer for a family that is not there.
+QString firstInstalled(const QStringList& wanted) {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& wanted : QStringList{designFamily} + QFont::substitutes(designFamily)) {
+    for (const QString& family : wanted) {
         const auto found =
-            std::find_if(installed.cbegin(), installed.cend(), [&](const QString& family) {
-                return family.compare(wanted, Qt::CaseInsensitive) == 0;
-            });
+            std::find_if(installed.cbegin(), installed.cend(),
+                         [&](const QString& name) { return sameFamily(name, family); });
         if (found != installed.cend())
             return *found;
     }
-    return designFamily;
+    return wanted.first();
+}
+
+// Whether `font` is drawn on `device` in its own family at the size asked for, not at a bitmap
+// face's nearest size nor in a fallback.
+bool drawnAsAsked(const QFont& font, const QPaintDevice& device) {
+    const QFontInfo drawn(font);
+    return sameFamily(drawn.family(), font.family()) &&
+           drawn.pixelSize() == qRound(font.pointSizeF() * device.logicalDpiY() / 72.0);
 }
 
 } // namespace
@@ -35,7 +55,7 @@ void installFontSubstitutions() {
     QDirIterator carried(QStringLiteral(":/fonts"));
     while (carried.hasNext())
         QFontDatabase::addApplicationFont(carried.next());
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(msSansSerif,
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
@@ -44,13 +64,19 @@ void installFontSubstitutions() {
 }
 
 QFont designFont(const QString& family, qreal points) {
-    QFont font(installedFamily(family));
-    font.setPointSizeF(points);
-    return font;
+    return fontAt(firstInstalled(QStringList{family} + QFont::substitutes(family)), points);
 }
 
-QFont msSansSerifDesignFont() {
-    return designFont(QStringLiteral("MS Sans Serif"), 9.6);
+QFont msSansSerifFont(qreal points, const QPaintDevice& device) {
+    if (qFuzzyCompare(device.devicePixelRatio(), 1.0)) {
+        const QFont design = designFont(msSansSerif, points);
+        // A look-alike, named where MS Sans Serif is missing, is scalable.
+        if (!sameFamily(design.family(), msSansSerif) || drawnAsAsked(design, device))
+            return design;
+    }
+    const QStringList scalable =
+        QStringList{QStringLiteral("Microsoft Sans Serif")} + QFont::substitutes(msSansSerif);
+    return fontAt(firstInstalled(scalable), points);
 }
 
 } // namespace quorvane

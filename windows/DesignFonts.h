@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+class QPaintDevice;
+
 namespace quorvane {
 
 // The window designs name fonts that Linux rarely has; each is mapped to a free look-alike that
@@ -16,8 +18,14 @@ void installFontSubstitutions();
 // even when a substitute is there, a search that costs more the more fonts a desktop has.
 QFont designFont(const QString& family, qreal points);
 
-// MS Sans Serif at 9.6 points, the font the test window's source list and the results window's
-// frame are designed in.
-QFont msSansSerifDesignFont();
+// The size the test window's source list and the results window's frame are designed in.
+inline constexpr qreal msSansSerifDesignPoints = 9.6;
+
+// MS Sans Serif at `points`, the face of the test window's source list and the results window's
+// frame, for text shown on `device`. On Windows that face is a bitmap font with a few sizes,
+// which Qt can only draw scaled as enlarged square pixels. So wherever it would be drawn scaled,
+// on a display scaled from 100 % or at a size the face lacks, the font is its scalable twin,
+// Microsoft Sans Serif, or where that is missing too, MS Sans Serif's look-alike.
+QFont msSansSerifFont(qreal points, const QPaintDevice& device);
 
 } // namespace quorvane

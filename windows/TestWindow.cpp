@@ -51,7 +51,7 @@ TestWindow::TestWindow(const TestLists& lists)
     connect(lstOutput_, &EntryList::clicked, this, &TestWindow::outputListClicked);
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
-    lstSource_->setFont(msSansSerifDesignFont());
+    lstSource_->setFont(msSansSerifFont(msSansSerifDesignPoints, *this));
     lblUser_ = new QLabel(QStringLiteral("User Input"), this);
     lblUser_->setObjectName(QStringLiteral("lblUser"));
     lblInput_ = new QLabel(QStringLiteral("Source List"), this);
@@ -161,9 +161,7 @@ void TestWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TestWindow::setSourceFontSize(std::int16_t points) {
-    QFont font = lstSource_->font();
-    font.setPointSize(points);
-    lstSource_->setFont(font);
+    lstSource_->setFont(msSansSerifFont(points, *this));
 }
 
 void TestWindow::setInputFontSize(std::int16_t points) {

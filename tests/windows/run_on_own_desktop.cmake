@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a QtTest program under Wine (EMULATOR) on a Wine desktop of its own (DESKTOP) with Wine's
 # null display driver: its windows are real Windows windows, with handles and UI Automation
-# providers, and need no X display. The desktop's explorer does not hand on the program's exit
-# status, so the test's closing line in OUTPUT decides.
+# providers, and need no X display. DRIVER=x11 puts the desktop on the X display instead. The desktop's explorer does not hand on the program's exit
+# status, so the test's closing line in OUTPUT decides. With DPI, the Wine prefix's display is set
+# to that many dots per inch first (96 is 100 %), which the null driver does not take.
 function(windows_path unix_path result)
     string(REPLACE "/" "\\" path "${unix_path}")
     set(${result} "Z:${path}" PARENT_SCOPE)
@@ -11,7 +12,15 @@ endfunction()
 windows_path("${PROGRAM}" program)
 windows_path("${OUTPUT}" output)
 file(REMOVE "${OUTPUT}")
-execute_process(COMMAND ${EMULATOR} explorer /desktop=${DESKTOP},1280x800,null ${program}
+if(NOT DEFINED DRIVER)
+    set(DRIVER null)
+endif()
+if(DEFINED DPI)
+    execute_process(COMMAND ${EMULATOR} reg add "HKCU\\Control Panel\\Desktop" /v LogPixels
+                            /t REG_DWORD /d ${DPI} /f
+                    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
+execute_process(COMMAND ${EMULATOR} explorer /desktop=${DESKTOP},1280x800,${DRIVER} ${program}
                         -o "${output},txt"
                 TIMEOUT 600 RESULT_VARIABLE explorer_result)
 if(NOT EXISTS "${OUTPUT}")
