@@ -138,20 +138,29 @@ void TestWindow::resizeEvent(QResizeEvent* event) {
     applyResizeRule();
 }
 
-// The frame can become known at any of these, whichever the window manager sends last.
+// The frame can become known at any of these, whichever the window manager sends last. A web
+// page draws it as the show ends, after the Show event and with no event of its own: so the frame
+// is looked at once more when the show is over.
 bool TestWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        QMetaObject::invokeMethod(this, &TestWindow::followFrame, Qt::QueuedConnection);
+        followFrame();
+        break;
     case QEvent::Move:
     case QEvent::WindowActivate:
-        if (frame_.follow(false))
-            applyResizeRule();
+        followFrame();
         break;
     default:
         break;
     }
     return handled;
+}
+
+void TestWindow::followFrame() {
+    if (frame_.follow(false))
+        applyResizeRule();
 }
 
 // No control box: the window is left through Results or the deadline only, never closed with

@@ -62,6 +62,8 @@ protected:
 
 private:
     void applyResizeRule();
+    // Takes in a frame that has become known or changed.
+    void followFrame();
     // Lets a screen reader say the number to type next, which the eye finds atop the source list.
     void describeNextNumber();
 
