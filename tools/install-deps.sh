@@ -9,7 +9,8 @@
 # a GNOME or KDE desktop brings (Noto here, Cantarell already above): Qt's font look-ups cost more
 # the more fonts are installed, and every machine should give the benchmarks the same verdict;
 # with "windows", also the mingw-w64 cross compiler, Wine with its own fonts (its window frames
-# draw with them), NSIS and pefile for the windows preset, Xvfb and xdotool to try the installed
+# draw with them), NSIS and pefile for the windows preset, Xvfb with xauth (the scaled Windows
+# tests run in xvfb-run) and xdotool to try the installed
 # program, and Qt for Windows (tools/find-qt-kit.sh), which needs Debian 13; with "web",
 # Emscripten, Node.js and npm, Chromium and Qt for WebAssembly (tools/find-qt-kit.sh, Debian 13
 # too), and the pinned npm packages the browser test and the web benchmark drive Chromium with.

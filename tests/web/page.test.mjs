@@ -154,10 +154,7 @@ describe('the error prompt', () => {
 });
 
 describe('the test window', () => {
-    // Known fault: restored in the page, the window measures the saved outer size as its client
-    // area, so it grows by its frame at every test, and creeps up and left.
-    test('comes back where the user left it after a reload',
-         { todo: 'the restored window grows by its frame' }, async () => {
+    test('comes back where the user left it after a reload', async () => {
         const program = await openProgram();
         const first = await startPracticeOfFives(program);
         const titleBar = { x: first.x + first.width / 2, y: first.y + 12 };
@@ -178,7 +175,7 @@ describe('the test window', () => {
         await program.page.context().close();
     });
 
-    test('opens where it is designed to when the browser refuses storage', async () => {
+    test('runs, with nothing kept and nothing said, when the browser refuses storage', async () => {
         const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
         await context.addInitScript(() => Object.defineProperty(window, 'localStorage', {
             get() { throw new DOMException('The user denied storage', 'SecurityError'); } }));
