@@ -10,9 +10,15 @@
 // Timers never fire: a start-up paints long before any of its timers is due, but under an
 // instruction counter everything runs many times slower, and a timer's work would be counted as
 // start-up.
+// In a web page it does nothing: the page benchmark watches the first paint from outside, and a
+// page that quits takes its windows with it.
 class QuitOnFirstPaint : public QObject {
 public:
-    QuitOnFirstPaint() { qApp->installEventFilter(this); }
+    QuitOnFirstPaint() {
+#ifndef Q_OS_WASM
+        qApp->installEventFilter(this);
+#endif
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
