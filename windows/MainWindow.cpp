@@ -59,6 +59,15 @@ MainWindow::MainWindow() {
     placeClientArea(this, {scale.toPixels(1872), scale.toPixels(2316)});
 }
 
+// A web page activates the window while its controls are still hidden, and the focus would move
+// on from the control that had it.
+void MainWindow::show() {
+    QWidget* const focus = focusWidget();
+    QMainWindow::showNormal();
+    if (focus != nullptr)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 QWidget* MainWindow::buildClientArea() {
     auto* client = new QWidget(this);
     client->setFixedSize(twips::size(4812, 2724));

@@ -26,8 +26,9 @@ public:
     QString txtMax() const override;
     QString txtSourceNum() const override;
     void hide() override { QMainWindow::hide(); }
-    // In its normal state, as every window: a web page would otherwise fill itself with it.
-    void show() override { QMainWindow::showNormal(); }
+    // In its normal state, as every window: a web page would otherwise fill itself with it. The
+    // focus stays where it was, on One Minute Test at first.
+    void show() override;
 
 signals:
     void fontSizeChosen(std::int16_t points);
