@@ -39,10 +39,11 @@ export class ProgramPage {
         });
     }
 
-    // Resolves to the shown window with this title, and the properties in `like`, once there is one.
+    // Resolves to the shown window with this title (or one of these titles), and the properties in
+    // `like`, once there is one.
     async waitForWindow(title, like = {}) {
         const deadline = Date.now() + WAIT_MS;
-        const matches = window => window.shown && window.title === title &&
+        const matches = window => window.shown && [title].flat().includes(window.title) &&
             Object.entries(like).every(([property, value]) => window[property] === value);
         for (;;) {
             const window = (await this.windows()).find(matches);

@@ -13,6 +13,9 @@ import { ProgramPage } from './ProgramPage.mjs';
 const MAIN = 'Quorvane';
 const TEST = 'Quorvane';
 const RESULTS = 'Quorvane Results';
+const TEST_OR_PROMPT = [TEST, 'Error'];
+// More prompts than any start of a test brings, on the desktop too.
+const MOST_PROMPTS = 10;
 
 let browser;
 let site;
@@ -175,21 +178,47 @@ describe('the test window', () => {
         await program.page.context().close();
     });
 
-    test('runs, with nothing kept and nothing said, when the browser refuses storage', async () => {
-        const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-        await context.addInitScript(() => Object.defineProperty(window, 'localStorage', {
-            get() { throw new DOMException('The user denied storage', 'SecurityError'); } }));
-        const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
-        await program.waitForWindow(MAIN);
-        await program.press('u', ['Alt']);
-        await program.waitForWindow(TEST, { sizable: true });
-        await program.type('1\n');
-        await program.page.waitForTimeout(WHOLE_SECOND_MS);
-        await program.press('r', ['Alt']);
-        await program.waitForWindow(RESULTS);
-        assert.deepEqual(program.errors, []);
-        await context.close();
-    });
+    // What the page holds when the test window opens, by its local storage: refused, or a value
+    // spoilt by hand, which the error prompt reports as on the desktop.
+    const storageStates = [
+        { name: 'the browser refuses storage', prompted: false,
+          prepare: () => Object.defineProperty(window, 'localStorage', {
+              get() { throw new DOMException('The user denied storage', 'SecurityError'); } }) },
+        { name: 'a kept value is spoilt', prompted: true,
+          prepare: () => localStorage.setItem('qt-v0-Quorvane-Quorvane-CFG/left', 'spoilt') },
+    ];
+    for (const { name, prompted, prepare } of storageStates) {
+        test(`opens where it is designed to when ${name}`, async () => {
+            const fresh = await openProgram();
+            const designed = await startPracticeOfFives(fresh);
+            await fresh.page.context().close();
+
+            const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+            await context.addInitScript(prepare);
+            const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+            await program.waitForWindow(MAIN);
+            await program.press('u', ['Alt']);
+            // Each step that meets the spoilt value asks; No goes on without it.
+            let prompts = 0;
+            for (;;) {
+                const shown = await program.waitForWindow(TEST_OR_PROMPT, { seen: false, sizable: true });
+                if (shown.title !== 'Error' || prompts === MOST_PROMPTS)
+                    break;
+                prompts++;
+                await program.markWindowsSeen();
+                await program.press('n');
+            }
+            assert.equal(prompts > 0, prompted, `${prompts} prompts`);
+            const opened = await program.waitForWindow(TEST, { sizable: true });
+            assert.deepEqual(opened, designed);
+            await program.type('1\n');
+            await program.page.waitForTimeout(WHOLE_SECOND_MS);
+            await program.press('r', ['Alt']);
+            await program.waitForWindow(RESULTS);
+            assert.deepEqual(program.errors, []);
+            await context.close();
+        });
+    }
 });
 
 describe('Exit', () => {
