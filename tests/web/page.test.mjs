@@ -136,6 +136,21 @@ describe('the keys', () => {
                   `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
         await program.page.context().close();
     });
+
+    test('the keypad decimal types a full stop on a layout whose decimal sign is a comma', async () => {
+        const program = await openProgram();
+        await startPracticeOfFives(program);
+        await program.type('5');
+        await program.press('KeypadComma');
+        await program.type('\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        const figures = await readFigures(program);
+        // A comma would be refused and not counted; a full stop is typed and counted.
+        assert.equal(figures.txtKeystrokes, '2');
+        assert.equal(figures.txtNumbers, '1');
+        await program.page.context().close();
+    });
 });
 
 describe('the error prompt', () => {

@@ -6,7 +6,10 @@ const KEYPAD = 3;
 const KEYS = {
     '\n': { key: 'Enter', code: 'NumpadEnter', location: KEYPAD, keyCode: 13, text: '\r' },
     '.': { key: '.', code: 'NumpadDecimal', location: KEYPAD, keyCode: 110, text: '.' },
+    // The keypad's decimal key on a layout whose decimal sign is a comma (German, French, ...).
+    KeypadComma: { key: ',', code: 'NumpadDecimal', location: KEYPAD, keyCode: 110, text: ',' },
     Tab: { key: 'Tab', code: 'Tab', keyCode: 9 },
+    ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
     Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
     // Keypad 7 with Num Lock off.
     KeypadHome: { key: 'Home', code: 'Numpad7', location: KEYPAD, keyCode: 36 },
