@@ -28,7 +28,8 @@ void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
 // The page listens for "quorvane-ended" (packaging/web/quorvane-page.js).
 void quitProgram() {
     const emscripten::val window = emscripten::val::global("window");
-    const emscripten::val ended = emscripten::val::global("Event").new_(std::string("quorvane-ended"));
+    const emscripten::val ended =
+        emscripten::val::global("Event").new_(std::string("quorvane-ended"));
     window.call<bool>("dispatchEvent", ended);
     QCoreApplication::quit();
 }
