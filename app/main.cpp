@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     quorvane::preferPlacedWindows();
     quorvane::takeKeysAsKeyPresses();
     QApplication app(argc, argv);
+    quorvane::bridgeToScreenReaders();
     quorvane::Program program;
     program.start();
     return QApplication::exec();

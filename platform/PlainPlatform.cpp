@@ -18,6 +18,8 @@ bool platformPlacesWindows() {
 
 void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
 
+void bridgeToScreenReaders() {}
+
 void quitProgram() {
     QCoreApplication::quit();
 }

@@ -27,6 +27,12 @@ bool platformPlacesWindows();
 // window flags already say so to the system, it does nothing.
 void askForTitleOnlyDecorations(QWidget* window, bool sizable);
 
+// Where the platform's own bridge to screen readers is off until the user finds a hidden control
+// and cannot carry announcements (a web page), keeps one of the program's own, from the start:
+// every shown window mirrored in the page, and the announcements in a live region. Call once the
+// QApplication exists, before any window is shown.
+void bridgeToScreenReaders();
+
 // Ends the program once its windows are closed. A web page cannot close its own tab: there the
 // page is told, and says that the program has ended.
 void quitProgram();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // For a web page: Qt places the windows inside the page where the program asks, and draws their
 // frames itself from the window flags. The page outlives the program, so the end is announced to
-// it.
+// it. Screen readers are served by a bridge of the program's own.
 #include "platform/Platform.h"
+
+#include "platform/ScreenReaderMirror.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +26,11 @@ bool platformPlacesWindows() {
 }
 
 void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
+
+// Qt's own bridge waits for a hidden button and has no live regions.
+void bridgeToScreenReaders() {
+    new ScreenReaderMirror(QCoreApplication::instance());
+}
 
 // The page listens for "quorvane-ended" (packaging/web/quorvane-page.js).
 void quitProgram() {

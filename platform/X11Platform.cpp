@@ -80,6 +80,9 @@ void askForTitleOnlyDecorations(QWidget* window, bool sizable) {
     xcb_flush(connection);
 }
 
+// Qt's AT-SPI bridge serves screen readers from the start.
+void bridgeToScreenReaders() {}
+
 void quitProgram() {
     QGuiApplication::quit();
 }

@@ -52,6 +52,7 @@ void Announcer::announce(const QString& message) {
     QAccessibleEvent appeared(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
 #endif
+    emit announced(message_);
 }
 
 } // namespace quorvane

@@ -20,6 +20,11 @@ public:
     void announce(const QString& message);
     const QString& message() const { return message_; }
 
+signals:
+    // Each message said while the widget is shown, for a bridge of the program's own where the
+    // platform's cannot carry announcements.
+    void announced(const QString& message);
+
 private:
     QString message_;
 };

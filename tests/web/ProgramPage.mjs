@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page in the browser, seen and used as a person does: its windows by their title
-// bars, keys from the keyboard, the mouse on a control, a figure copied to the clipboard.
+// bars, keys from the keyboard, the mouse on a control, a figure copied to the clipboard, and what
+// a screen reader reads and hears.
 import { press } from '../../tools/browser/keys.mjs';
 
 const WAIT_MS = 20000;
@@ -83,17 +84,30 @@ export class ProgramPage {
             await this.press(key);
     }
 
-    // Qt mirrors each control in the page, under the control and named by its object name, once
-    // the hidden button screen-reader users press has been pressed; a screen reader presses it
-    // without the pointer, which the window above it would take.
-    async enableScreenReaderMirror() {
-        await this.page.getByRole('button', { name: 'Enable Screen Reader' }).first()
-            .dispatchEvent('click');
+    // The page's accessibility tree as screen readers get it from the browser: each node that is
+    // not ignored, with its role, name, value and children.
+    async accessibleTree() {
+        const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map(node => [node.nodeId, node]));
+        const shown = node => {
+            const children = (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).flatMap(shown);
+            if (node.ignored)
+                return children;
+            return [{ role: node.role?.value ?? '', name: node.name?.value ?? '',
+                      value: node.value?.value ?? '', children }];
+        };
+        return shown(nodes[0])[0];
     }
 
-    // Clicks the middle of the control with this object name, where a person would.
+    // What the program last said to screen readers.
+    announcement() {
+        return this.page.locator('#announcement').textContent();
+    }
+
+    // Clicks the middle of the control with this object name, where a person would: the element
+    // that mirrors it for screen readers lies under it.
     async click(objectName) {
-        const control = this.page.locator(`[id$=".${objectName}"]`).first();
+        const control = this.page.locator(`[data-object-name="${objectName}"]`).first();
         const box = await control.boundingBox();
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         await this.settle();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in Debian's Chromium, as a person meets it: it loads cleanly, takes a practice from
 // the keypad and scores it exactly, refuses what the keys would not type, asks its questions and
-// waits for the answer, keeps the test window's place across a reload, and says in words what it
-// needs or that it has ended.
+// waits for the answer, keeps the test window's place across a reload, says in words what it
+// needs or that it has ended, and can be read and used with a screen reader from the start.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -34,7 +34,6 @@ async function openProgram(contextOptions = {}) {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
     await program.waitForWindow(MAIN);
-    await program.enableScreenReaderMirror();
     return program;
 }
 
@@ -131,7 +130,7 @@ describe('the keys', () => {
         await program.markWindowsSeen();
         await program.press('KeypadHome');
         const hint = await program.waitForWindow('', { seen: false });
-        const box = await program.page.locator('[id$=".txtInput"]').first().boundingBox();
+        const box = await program.page.locator('[data-object-name="txtInput"]').first().boundingBox();
         assert.ok(hint.y >= box.y + box.height && hint.x <= box.x + box.width,
                   `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
         await program.page.context().close();
@@ -153,12 +152,85 @@ describe('the keys', () => {
     });
 });
 
+// The nodes below `node`, itself included, that `matches`.
+function findAll(node, matches) {
+    return [...(matches(node) ? [node] : []), ...node.children.flatMap(child => findAll(child, matches))];
+}
+
+function findOne(node, role, name) {
+    const found = findAll(node, each => each.role === role && each.name === name);
+    assert.equal(found.length, 1, `one ${role} "${name}" in ${JSON.stringify(node, null, 1)}`);
+    return found[0];
+}
+
+// A list item is read by its text.
+const entriesOf = list => list.children.filter(child => child.role === 'listitem').map(item =>
+    findAll(item, node => node.role === 'StaticText').map(text => text.name).join(''));
+
+describe('a screen reader', () => {
+    test('reads every control of the test and results windows and hears the next number', async () => {
+        const program = await openProgram();
+        let tree = await program.accessibleTree();
+        assert.deepEqual(findAll(tree, node => /Screen Reader/.test(node.name)), [],
+                         'nothing to press before the program can be read');
+        findOne(findOne(tree, 'region', MAIN), 'textbox', 'Minimum:');
+
+        await program.fill('txtMin', '1');
+        await program.fill('txtMax', '99');
+        await program.press('u', ['Alt']);
+        await program.waitForWindow(TEST, { sizable: true });
+        await program.page.waitForFunction(() => document.getElementById('announcement').textContent);
+        tree = await program.accessibleTree();
+        let testWindow = findOne(tree, 'region', TEST);
+        const source = entriesOf(findOne(testWindow, 'list', 'Source List'));
+        assert.ok(source.length > 2, JSON.stringify(source));
+        assert.equal(await program.announcement(), `Next: ${source[0]}`);
+        findOne(testWindow, 'button', 'Results');
+        assert.equal(findOne(testWindow, 'textbox', 'User Input').value, '');
+
+        await program.type(source[0]);
+        tree = await program.accessibleTree();
+        assert.equal(findOne(tree, 'textbox', 'User Input').value, source[0]);
+        await program.type('\n');
+        assert.equal(await program.announcement(), `Next: ${source[1]}`);
+        // A wrong number moves the list on as well.
+        await program.type('0\n');
+        assert.equal(await program.announcement(), `Next: ${source[2]}`);
+        testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+        assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Source List')), source.slice(2));
+        assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), [source[0], '0']);
+
+        // Results, pressed as a screen reader presses it, without the pointer or the keys.
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.page.getByRole('button', { name: 'Results', exact: true }).dispatchEvent('click');
+        const figures = await readFigures(program);
+        const [results] = findAll(findOne(await program.accessibleTree(), 'region', RESULTS),
+                                  node => node.role === 'group');
+        assert.match(results.name, /^Results for \d+ Seconds? Test$/);
+        const spoken = {
+            txtKeystrokes: 'Keystrokes:', txtStrokesmin: 'Keys/min:', txterrors: 'Keystroke errors',
+            txtAccuracy: 'Keystroke accuracy (%)', txtNumbers: 'Numbers:', txtNummin: 'Num./min:',
+            txtNumErrors: 'Number errors', txtNumAccuracy: 'Number accuracy (%)',
+        };
+        for (const [box, name] of Object.entries(spoken))
+            assert.equal(findOne(results, 'textbox', name).value, figures[box], name);
+        findOne(tree = await program.accessibleTree(), 'button', 'Reset');
+        findOne(tree, 'button', 'Exit');
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+});
+
 describe('the error prompt', () => {
     test('waits for Yes, asks again, and goes on after No', async () => {
         const program = await openProgram();
         await program.fill('txtMin', 'x');
         await program.press('u', ['Alt']);
         await program.waitForWindow('Error');
+        const prompt = findOne(await program.accessibleTree(), 'alertdialog', 'Error');
+        for (const answer of ['Yes', 'No'])
+            findOne(prompt, 'button', answer);
+        assert.match(await program.announcement(), /^Error number \d+ unknown\. Try again\?$/);
         await program.markWindowsSeen();
         await program.press('y');
         // The same text fails again, so the prompt comes back until the answer is No.
