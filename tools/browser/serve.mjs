@@ -16,7 +16,8 @@ const TYPES = {
 };
 
 // Resolves to { url, bytesSent, close }: the address of `folder`, the bytes sent so far.
-export async function serveFolder(folder) {
+// `extraHeaders` go with every file.
+export async function serveFolder(folder, extraHeaders = {}) {
     const compressed = new Map();
     let bytesSent = 0;
     const server = createServer(async (request, response) => {
@@ -28,7 +29,7 @@ export async function serveFolder(folder) {
         }
         try {
             let body = await readFile(join(folder, path));
-            const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
+            const headers = { 'Content-Type': type, 'Cache-Control': 'no-store', ...extraHeaders };
             if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
                 if (!compressed.has(path))
                     compressed.set(path, gzipSync(body, { level: 9 }));
