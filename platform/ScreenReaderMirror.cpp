@@ -5,6 +5,8 @@
 #include "widgets/EntryList.h"
 
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -96,6 +98,15 @@ std::optional<ElementShape> shapeOf(QAccessible::Role role) {
     }
 }
 
+// A font size or a number of decimals, chosen in a menu: which one is ticked is heard.
+const char* elementRole(QAccessibleInterface* control, const ElementShape& shape) {
+    if (control->role() != QAccessible::MenuItem || !control->state().checkable)
+        return shape.role;
+    const auto* action = qobject_cast<const QAction*>(control->object());
+    const bool oneOfGroup = action && action->actionGroup() && action->actionGroup()->isExclusive();
+    return oneOfGroup ? "menuitemradio" : "menuitemcheckbox";
+}
+
 const char* windowRole(QAccessible::Role role) {
     switch (role) {
     case QAccessible::Dialog:
@@ -107,6 +118,11 @@ const char* windowRole(QAccessible::Role role) {
     default:
         return "region";
     }
+}
+
+void showChecked(const val& element, bool checked) {
+    element.call<void>("setAttribute", std::string("aria-checked"),
+                       std::string(checked ? "true" : "false"));
 }
 
 bool hasNoElement(QAccessibleInterface* control) {
@@ -266,8 +282,10 @@ void ScreenReaderMirror::mirrorControl(QAccessibleInterface* control, const val&
 val ScreenReaderMirror::newElement(QAccessibleInterface* control, WindowMirror& window) {
     const ElementShape shape = *shapeOf(control->role());
     val element = document_.call<val>("createElement", std::string(shape.tag));
-    if (shape.role != nullptr)
-        element.call<void>("setAttribute", std::string("role"), std::string(shape.role));
+    if (const char* role = elementRole(control, shape))
+        element.call<void>("setAttribute", std::string("role"), std::string(role));
+    if (control->state().checkable)
+        showChecked(element, control->state().checked);
     const std::string name = utf8(control->text(QAccessible::Name));
     if (shape.nameAsText)
         element.set("textContent", name);
@@ -292,7 +310,8 @@ val ScreenReaderMirror::newElement(QAccessibleInterface* control, WindowMirror& 
     return element;
 }
 
-// Text boxes and entry lists change while shown; the rest is set before a window shows.
+// Text boxes, ticks in menus and entry lists change while shown; the rest is set before a window
+// shows.
 void ScreenReaderMirror::follow(QAccessibleInterface* control, val element, WindowMirror& window) {
     QObject* object = control->object();
     const QAccessible::Id id = QAccessible::uniqueId(control);
@@ -304,22 +323,28 @@ void ScreenReaderMirror::follow(QAccessibleInterface* control, val element, Wind
         connect(edit, &QLineEdit::textChanged, window.followers, showValue);
     } else if (auto* textEdit = qobject_cast<QTextEdit*>(object)) {
         connect(textEdit, &QTextEdit::textChanged, window.followers, showValue);
+    } else if (auto* action = qobject_cast<QAction*>(object); action && action->isCheckable()) {
+        connect(action, &QAction::toggled, window.followers,
+                [element](bool checked) { showChecked(element, checked); });
     } else if (auto* list = qobject_cast<EntryList*>(object)) {
-        static int lists = 0;
-        const std::string listId = "screen-reader-list-" + std::to_string(++lists);
-        element.set("id", listId);
-        appendEntries(*list, listId, 0, list->count() - 1);
-        connect(list, &EntryList::entriesAppended, window.followers,
-                [list, listId](qsizetype first, qsizetype last) {
-                    appendEntries(*list, listId, first, last);
-                });
-        connect(list, &EntryList::entryAboutToBeRemoved, window.followers,
-                [element](qsizetype index) {
-                    element["children"][static_cast<int>(index)].call<void>("remove");
-                });
-        connect(list, &EntryList::aboutToBeCleared, window.followers,
-                [element] { element.call<void>("replaceChildren"); });
+        followList(*list, element, window);
     }
+}
+
+void ScreenReaderMirror::followList(const EntryList& list, val element, WindowMirror& window) {
+    static int lists = 0;
+    const std::string listId = "screen-reader-list-" + std::to_string(++lists);
+    element.set("id", listId);
+    appendEntries(list, listId, 0, list.count() - 1);
+    connect(&list, &EntryList::entriesAppended, window.followers,
+            [&list, listId](qsizetype first, qsizetype last) {
+                appendEntries(list, listId, first, last);
+            });
+    connect(&list, &EntryList::entryAboutToBeRemoved, window.followers, [element](qsizetype index) {
+        element["children"][static_cast<int>(index)].call<void>("remove");
+    });
+    connect(&list, &EntryList::aboutToBeCleared, window.followers,
+            [element] { element.call<void>("replaceChildren"); });
 }
 
 // Under its control, in the page's pixels, which are Qt's.

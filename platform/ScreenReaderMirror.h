@@ -13,6 +13,8 @@ class QWidget;
 
 namespace quorvane {
 
+class EntryList;
+
 // The program's own bridge to screen readers in a web page. Each shown window is mirrored by
 // plain HTML elements with the names and roles its accessible interfaces give the desktop's
 // screen readers, each under its control and out of sight; the mirror follows text boxes, the
@@ -46,6 +48,7 @@ private:
                        WindowMirror& window);
     emscripten::val newElement(QAccessibleInterface* control, WindowMirror& window);
     void follow(QAccessibleInterface* control, emscripten::val element, WindowMirror& window);
+    void followList(const EntryList& list, emscripten::val element, WindowMirror& window);
     void place(const WindowMirror& window) const;
     void say(const QString& message);
 

@@ -85,7 +85,7 @@ export class ProgramPage {
     }
 
     // The page's accessibility tree as screen readers get it from the browser: each node that is
-    // not ignored, with its role, name, value and children.
+    // not ignored, with its role, name, value, whether it is checked, and children.
     async accessibleTree() {
         const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
         const byId = new Map(nodes.map(node => [node.nodeId, node]));
@@ -93,10 +93,17 @@ export class ProgramPage {
             const children = (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).flatMap(shown);
             if (node.ignored)
                 return children;
+            const checked = node.properties?.find(property => property.name === 'checked');
             return [{ role: node.role?.value ?? '', name: node.name?.value ?? '',
-                      value: node.value?.value ?? '', children }];
+                      value: node.value?.value ?? '', checked: checked?.value.value, children }];
         };
         return shown(nodes[0])[0];
+    }
+
+    // Presses the control a screen reader finds by this role and name, as it presses one: with a
+    // click on the element, not the pointer or the keys.
+    async pressAsScreenReader(role, name) {
+        await this.page.getByRole(role, { name, exact: true }).dispatchEvent('click');
     }
 
     // What the program last said to screen readers.

@@ -200,9 +200,8 @@ describe('a screen reader', () => {
         assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Source List')), source.slice(2));
         assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), [source[0], '0']);
 
-        // Results, pressed as a screen reader presses it, without the pointer or the keys.
         await program.page.waitForTimeout(WHOLE_SECOND_MS);
-        await program.page.getByRole('button', { name: 'Results', exact: true }).dispatchEvent('click');
+        await program.pressAsScreenReader('button', 'Results');
         const figures = await readFigures(program);
         const [results] = findAll(findOne(await program.accessibleTree(), 'region', RESULTS),
                                   node => node.role === 'group');
@@ -216,6 +215,23 @@ describe('a screen reader', () => {
             assert.equal(findOne(results, 'textbox', name).value, figures[box], name);
         findOne(tree = await program.accessibleTree(), 'button', 'Reset');
         findOne(tree, 'button', 'Exit');
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+
+    test('hears which number of decimals is ticked in the Options menu, and ticks another', async () => {
+        const program = await openProgram();
+        await program.pressAsScreenReader('menuitem', 'Options');
+        await program.pressAsScreenReader('menuitem', 'Decimals');
+        await program.page.getByRole('menuitemradio', { name: '4', exact: true })
+            .waitFor({ state: 'attached' });
+        const ticked = async () => findAll(await program.accessibleTree(), node =>
+            node.role === 'menuitemradio' && node.checked === 'true').map(choice => choice.name);
+        assert.deepEqual(await ticked(), ['0']);
+        await program.pressAsScreenReader('menuitemradio', '2');
+        for (const deadline = Date.now() + 5000; Date.now() < deadline && (await ticked())[0] !== '2';)
+            await program.settle();
+        assert.deepEqual(await ticked(), ['2']);
         assert.deepEqual(program.errors, []);
         await program.page.context().close();
     });
