@@ -347,18 +347,20 @@ void ScreenReaderMirror::followList(const EntryList& list, val element, WindowMi
             [element] { element.call<void>("replaceChildren"); });
 }
 
-// Under its control, in the page's pixels, which are Qt's.
+// Where each control is, in the page's pixels (which are Qt's), for tools that find a control by
+// its place as a person does.
 void ScreenReaderMirror::place(const WindowMirror& window) const {
     for (const PlacedElement& placed : window.placed) {
         QAccessibleInterface* control = QAccessible::accessibleInterface(placed.control);
         if (control == nullptr)
             continue;
         const QRect rect = control->rect();
-        val style = placed.element["style"];
-        style.set("left", std::to_string(rect.x()) + "px");
-        style.set("top", std::to_string(rect.y()) + "px");
-        style.set("width", std::to_string(rect.width()) + "px");
-        style.set("height", std::to_string(rect.height()) + "px");
+        placed.element["dataset"].set("rect", QStringLiteral("%1 %2 %3 %4")
+                                                  .arg(rect.x())
+                                                  .arg(rect.y())
+                                                  .arg(rect.width())
+                                                  .arg(rect.height())
+                                                  .toStdString());
     }
 }
 

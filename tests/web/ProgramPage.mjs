@@ -85,9 +85,19 @@ export class ProgramPage {
     }
 
     // The page's accessibility tree as screen readers get it from the browser: each node that is
-    // not ignored, with its role, name, value, whether it is checked, and children.
+    // not ignored, with its role, name, value, whether it is checked, and children. The page
+    // leaves the mirror of its windows out of its rendering while out of view; the browser
+    // brings it in for a screen reader that reads it (Orca over AT-SPI does), the protocol's
+    // tree alone does not, so it is rendered while the tree is read.
     async accessibleTree() {
+        await this.page.evaluate(() => {
+            const rendered = document.createElement('style');
+            rendered.id = 'rendered-for-the-tree';
+            rendered.textContent = '#screen-reader-view > section, #announcement { content-visibility: visible; }';
+            document.head.append(rendered);
+        });
         const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
+        await this.page.evaluate(() => document.getElementById('rendered-for-the-tree').remove());
         const byId = new Map(nodes.map(node => [node.nodeId, node]));
         const shown = node => {
             const children = (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).flatMap(shown);
@@ -111,11 +121,18 @@ export class ProgramPage {
         return this.page.locator('#announcement').textContent();
     }
 
-    // Clicks the middle of the control with this object name, where a person would: the element
-    // that mirrors it for screen readers lies under it.
+    // Where the control with this object name is, as its element in the page's screen-reader
+    // mirror records it: { x, y, width, height }.
+    async placeOf(objectName) {
+        const rect = await this.page.locator(`[data-object-name="${objectName}"]`).first()
+            .getAttribute('data-rect');
+        const [x, y, width, height] = rect.split(' ').map(Number);
+        return { x, y, width, height };
+    }
+
+    // Clicks the middle of the control with this object name, where a person would.
     async click(objectName) {
-        const control = this.page.locator(`[data-object-name="${objectName}"]`).first();
-        const box = await control.boundingBox();
+        const box = await this.placeOf(objectName);
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         await this.settle();
     }

@@ -130,7 +130,7 @@ describe('the keys', () => {
         await program.markWindowsSeen();
         await program.press('KeypadHome');
         const hint = await program.waitForWindow('', { seen: false });
-        const box = await program.page.locator('[data-object-name="txtInput"]').first().boundingBox();
+        const box = await program.placeOf('txtInput');
         assert.ok(hint.y >= box.y + box.height && hint.x <= box.x + box.width,
                   `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
         await program.page.context().close();
