@@ -364,7 +364,8 @@ void ScreenReaderMirror::place(const WindowMirror& window) const {
     }
 }
 
-// A new text node each time: the same message twice running is said twice.
+// Each message goes in as a new text node, even one the same as the last (two equal numbers
+// running): live regions tell of added nodes.
 void ScreenReaderMirror::say(const QString& message) {
     announcement_.set("textContent", utf8(message));
 }
