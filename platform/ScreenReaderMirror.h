@@ -19,8 +19,9 @@ class EntryList;
 // plain HTML elements with the names and roles its accessible interfaces give the desktop's
 // screen readers, out of sight, each marked with its control's place; the mirror follows text
 // boxes, ticks in menus, the entry lists and the window's place as they change, and says
-// announcements in an assertive live region. A screen reader's press on a mirrored button or menu item presses the control.
-// The page holds the two elements it fills: "screen-reader-view" and "announcement".
+// announcements in an assertive live region. A screen reader's press on a mirrored button or menu
+// item presses the control. The page holds the two elements it fills: "screen-reader-view" and
+// "announcement".
 class ScreenReaderMirror : public QObject {
 public:
     explicit ScreenReaderMirror(QObject* parent);
