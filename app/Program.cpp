@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include "platform/Platform.h"
+#include "widgets/WholePixelFrameStyle.h"
 #include "windows/DesignFonts.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void setUpApplication() {
     // Hiding the main window for a test, or closing the splash, never ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    useWholePixelFrames();
 }
 
 } // namespace
