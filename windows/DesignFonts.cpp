@@ -2,11 +2,13 @@
 #include "windows/DesignFonts.h"
 
 #include <QDirIterator>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPaintDevice>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -48,6 +50,55 @@ bool drawnAsAsked(const QFont& font, const QPaintDevice& device) {
            drawn.pixelSize() == qRound(font.pointSizeF() * device.logicalDpiY() / 72.0);
 }
 
+QFont msSansSerifFont(qreal points, const QPaintDevice& device) {
+    if (qFuzzyCompare(device.devicePixelRatio(), 1.0)) {
+        const QFont design = designFont(msSansSerif, points);
+        // A look-alike, named where MS Sans Serif is missing, is scalable.
+        if (!sameFamily(design.family(), msSansSerif) || drawnAsAsked(design, device))
+            return design;
+    }
+    const QStringList scalable =
+        QStringList{QStringLiteral("Microsoft Sans Serif")} + QFont::substitutes(msSansSerif);
+    return fontAt(firstInstalled(scalable), points);
+}
+
+// Whether `event` tells a widget that it may now be shown at another display scale. Qt 6.6
+// brought an event of its own for it; before, a window met another scale only on another screen.
+bool changesDisplayScale(const QEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    return event.type() == QEvent::DevicePixelRatioChange;
+#else
+    return event.type() == QEvent::ScreenChangeInternal;
+#endif
+}
+
+// Keeps a control's MS Sans Serif chosen for the display scale it is shown at.
+class MsSansSerifFollower : public QObject {
+public:
+    explicit MsSansSerifFollower(QWidget& control)
+        : QObject(&control)
+        , control_(control) {
+        setObjectName(name());
+    }
+
+    static QString name() { return QStringLiteral("msSansSerifFollower"); }
+
+    void setPoints(qreal points) {
+        points_ = points;
+        control_.setFont(msSansSerifFont(points_, control_));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &control_ && changesDisplayScale(*event))
+            control_.setFont(msSansSerifFont(points_, control_));
+        return false;
+    }
+
+private:
+    QWidget& control_;
+    qreal points_ = msSansSerifDesignPoints;
+};
+
 } // namespace
 
 void installFontSubstitutions() {
@@ -67,16 +118,14 @@ QFont designFont(const QString& family, qreal points) {
     return fontAt(firstInstalled(QStringList{family} + QFont::substitutes(family)), points);
 }
 
-QFont msSansSerifFont(qreal points, const QPaintDevice& device) {
-    if (qFuzzyCompare(device.devicePixelRatio(), 1.0)) {
-        const QFont design = designFont(msSansSerif, points);
-        // A look-alike, named where MS Sans Serif is missing, is scalable.
-        if (!sameFamily(design.family(), msSansSerif) || drawnAsAsked(design, device))
-            return design;
+void useMsSansSerif(QWidget& control, qreal points) {
+    auto* follower = static_cast<MsSansSerifFollower*>(
+        control.findChild<QObject*>(MsSansSerifFollower::name(), Qt::FindDirectChildrenOnly));
+    if (follower == nullptr) {
+        follower = new MsSansSerifFollower(control);
+        control.installEventFilter(follower);
     }
-    const QStringList scalable =
-        QStringList{QStringLiteral("Microsoft Sans Serif")} + QFont::substitutes(msSansSerif);
-    return fontAt(firstInstalled(scalable), points);
+    follower->setPoints(points);
 }
 
 } // namespace quorvane

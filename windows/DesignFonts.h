@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-class QPaintDevice;
+class QWidget;
 
 namespace quorvane {
 
@@ -21,11 +21,12 @@ QFont designFont(const QString& family, qreal points);
 // The size the test window's source list and the results window's frame are designed in.
 inline constexpr qreal msSansSerifDesignPoints = 9.6;
 
-// MS Sans Serif at `points`, the face of the test window's source list and the results window's
-// frame, for text shown on `device`. On Windows that face is a bitmap font with a few sizes,
-// which Qt can only draw scaled as enlarged square pixels. So wherever it would be drawn scaled,
-// on a display scaled from 100 % or at a size the face lacks, the font is its scalable twin,
-// Microsoft Sans Serif, or where that is missing too, MS Sans Serif's look-alike.
-QFont msSansSerifFont(qreal points, const QPaintDevice& device);
+// Gives `control` MS Sans Serif at `points`, the face of the test window's source list and the
+// results window's frame, and gives it again whenever the control comes to be shown at another
+// display scale. On Windows that face is a bitmap font with a few sizes, which Qt can only draw
+// scaled as enlarged square pixels. So wherever it would be drawn scaled, on a display scaled
+// from 100 % or at a size the face lacks, the font is its scalable twin, Microsoft Sans Serif,
+// or where that is missing too, MS Sans Serif's look-alike.
+void useMsSansSerif(QWidget& control, qreal points);
 
 } // namespace quorvane

@@ -77,7 +77,7 @@ ResultsWindow::ResultsWindow()
 
     fraOutput_->setObjectName(QStringLiteral("fraOutput"));
     fraOutput_->setGeometry(twips::rect(240, 240, 4452, 2052));
-    fraOutput_->setFont(msSansSerifFont(msSansSerifDesignPoints, *this));
+    useMsSansSerif(*fraOutput_, msSansSerifDesignPoints);
 
     const QFont figureFont = defaultFontPinned();
     for (const FigureRow& row : figureRows) {

@@ -51,7 +51,7 @@ TestWindow::TestWindow(const TestLists& lists)
     connect(lstOutput_, &EntryList::clicked, this, &TestWindow::outputListClicked);
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
     lstSource_ = newEntryList(this, QStringLiteral("lstSource"), lists.source);
-    lstSource_->setFont(msSansSerifFont(msSansSerifDesignPoints, *this));
+    useMsSansSerif(*lstSource_, msSansSerifDesignPoints);
     lblUser_ = new QLabel(QStringLiteral("User Input"), this);
     lblUser_->setObjectName(QStringLiteral("lblUser"));
     lblInput_ = new QLabel(QStringLiteral("Source List"), this);
@@ -170,7 +170,7 @@ void TestWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TestWindow::setSourceFontSize(std::int16_t points) {
-    lstSource_->setFont(msSansSerifFont(points, *this));
+    useMsSansSerif(*lstSource_, points);
 }
 
 void TestWindow::setInputFontSize(std::int16_t points) {
