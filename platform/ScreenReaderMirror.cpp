@@ -43,6 +43,18 @@ EM_JS(void, appendListItems, (const char* listId, const char* lines), {
     list.appendChild(items);
 });
 
+// Removes the list item at `index`, found by walking from the first: the test window takes its
+// entries from the top, and Chromium looks up an item of a list's `children` in time that grows
+// with the list (0.3 ms an Enter at 30,000 entries).
+EM_JS(void, removeListItem, (const char* listId, int index), {
+    const list = document.getElementById(UTF8ToString(listId));
+    let item = list ? list.firstElementChild : null;
+    for (let i = 0; item && i < index; ++i)
+        item = item.nextElementSibling;
+    if (item)
+        item.remove();
+});
+
 // Qt's own bridge mirrors the windows again, in a form screen readers read less well, once its
 // hidden "Enable Screen Reader" button is pressed; the button is taken out of sight and out of
 // the accessibility tree, and left where Qt removes it.
@@ -340,9 +352,8 @@ void ScreenReaderMirror::followList(const EntryList& list, val element, WindowMi
             [&list, listId](qsizetype first, qsizetype last) {
                 appendEntries(list, listId, first, last);
             });
-    connect(&list, &EntryList::entryAboutToBeRemoved, window.followers, [element](qsizetype index) {
-        element["children"][static_cast<int>(index)].call<void>("remove");
-    });
+    connect(&list, &EntryList::entryAboutToBeRemoved, window.followers,
+            [listId](qsizetype index) { removeListItem(listId.c_str(), static_cast<int>(index)); });
     connect(&list, &EntryList::aboutToBeCleared, window.followers,
             [element] { element.call<void>("replaceChildren"); });
 }
