@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/DesignFonts.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QEvent>
 #include <QFont>
@@ -72,31 +73,19 @@ bool changesDisplayScale(const QEvent& event) {
 #endif
 }
 
-// Keeps a control's MS Sans Serif chosen for the display scale it is shown at.
+// Chooses a control's MS Sans Serif again, at the size it has, for the display scale it is now
+// shown at. One follower serves every such control, and watches nothing else.
 class MsSansSerifFollower : public QObject {
 public:
-    explicit MsSansSerifFollower(QWidget& control)
-        : QObject(&control)
-        , control_(control) {
-        setObjectName(name());
-    }
-
-    static QString name() { return QStringLiteral("msSansSerifFollower"); }
-
-    void setPoints(qreal points) {
-        points_ = points;
-        control_.setFont(msSansSerifFont(points_, control_));
-    }
+    using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &control_ && changesDisplayScale(*event))
-            control_.setFont(msSansSerifFont(points_, control_));
+        if (changesDisplayScale(*event)) {
+            auto& control = static_cast<QWidget&>(*watched);
+            control.setFont(msSansSerifFont(control.font().pointSizeF(), control));
+        }
         return false;
     }
-
-private:
-    QWidget& control_;
-    qreal points_ = msSansSerifDesignPoints;
 };
 
 } // namespace
@@ -119,13 +108,10 @@ QFont designFont(const QString& family, qreal points) {
 }
 
 void useMsSansSerif(QWidget& control, qreal points) {
-    auto* follower = static_cast<MsSansSerifFollower*>(
-        control.findChild<QObject*>(MsSansSerifFollower::name(), Qt::FindDirectChildrenOnly));
-    if (follower == nullptr) {
-        follower = new MsSansSerifFollower(control);
-        control.installEventFilter(follower);
-    }
-    follower->setPoints(points);
+    static auto* const follower = new MsSansSerifFollower(qApp);
+    control.setFont(msSansSerifFont(points, control));
+    // Installed once: Qt keeps one entry for a filter installed again.
+    control.installEventFilter(follower);
 }
 
 } // namespace quorvane
