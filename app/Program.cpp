@@ -2,30 +2,13 @@
 #include "app/Program.h"
 
 #include "platform/Platform.h"
-#include "widgets/WholePixelFrameStyle.h"
-#include "windows/DesignFonts.h"
 
 #include <QApplication>
 
 namespace quorvane {
-namespace {
-
-void setUpApplication() {
-    QApplication::setApplicationName(productName());
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_FILE_VERSION));
-    // Lets a Wayland desktop match the windows to the installed desktop entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    // Hiding the main window for a test, or closing the splash, never ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    useWholePixelFrames();
-}
-
-} // namespace
 
 Program::Program()
     : windows_(settings_, dialogs_, clock_, random_) {
-    setUpApplication();
     QObject::connect(&windows_, &WindowManager::programEnded, qApp, &quitProgram);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ApplicationSetUp.h"
 #include "engine/SeededRandom.h"
 #include "engine/SystemClock.h"
 #include "settings/QtSettingsStore.h"
@@ -10,7 +11,8 @@
 namespace quorvane {
 
 // The whole program on the real clock, settings store and message boxes. Constructed inside a
-// running QApplication; start() opens the splash. It emits no quit itself: programEnded does.
+// running QApplication, which it sets up as the program's; start() opens the splash. It emits no
+// quit itself: programEnded does.
 class Program {
 public:
     Program();
@@ -18,6 +20,7 @@ public:
     WindowManager& windows() { return windows_; }
 
 private:
+    ApplicationSetUp setUp_;
     SystemClock clock_;
     SeededRandom random_;
     QtSettingsStore settings_;

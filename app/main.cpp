@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ApplicationSetUp.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "platform/Platform.h"
 
 #include <QApplication>
 
@@ -9,10 +9,8 @@ int main(int argc, char* argv[]) {
     // Answered before the QApplication, which needs a display.
     if (const std::optional<int> status = quorvane::answerCommandLine(argc, argv))
         return *status;
-    quorvane::preferPlacedWindows();
-    quorvane::takeKeysAsKeyPresses();
+    quorvane::prepareApplication();
     QApplication app(argc, argv);
-    quorvane::bridgeToScreenReaders();
     quorvane::Program program;
     program.start();
     return QApplication::exec();

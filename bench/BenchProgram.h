@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ApplicationSetUp.h"
 #include "engine/SeededRandom.h"
 #include "engine/SourceList.h"
 #include "tests/fakes/MemorySettings.h"
@@ -11,8 +12,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-// The program's own windows and engine, with settings in memory and the clock held still, so a
-// benchmark times exactly what a user's test runs.
+// The program's own windows and engine, set up as a user's, with settings in memory and the clock
+// held still, so a benchmark times exactly what a user's test runs.
 class BenchProgram {
 public:
     BenchProgram()
@@ -50,6 +51,7 @@ public:
     quorvane::TestLists& lists() { return engine().lists(); }
 
 private:
+    quorvane::ApplicationSetUp setUp_;
     MemorySettings settings_;
     ScriptedDialogs dialogs_;
     SteppedClock clock_{1000.0};

@@ -2,11 +2,12 @@
 // Shows a test window ready for typing, for timing keystrokes from outside the program (real
 // X keys, a screen reader listening): `program N` is the program's own test window with N
 // source entries, `bare N` the bare-Qt window doing the same edit. Prints the window's id once
-// it is shown, then runs until ended. Both take keys as the program does; the program's side has
-// its bridge to screen readers where the platform needs one (a web page).
+// it is shown, then runs until ended. Both take keys as the program does; the program's side is set
+// up as the program is, with its bridge to screen readers where the platform needs one (a web
+// page).
+#include "app/ApplicationSetUp.h"
 #include "bench/BareWindows.h"
 #include "bench/BenchProgram.h"
-#include "platform/Platform.h"
 
 #include <QApplication>
 
@@ -15,7 +16,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    quorvane::takeKeysAsKeyPresses();
+    quorvane::prepareApplication();
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);
     const QStringList arguments = QApplication::arguments();
@@ -32,7 +33,6 @@ int main(int argc, char* argv[]) {
         bareWindow->input.setFocus();
         shown = bareWindow.get();
     } else {
-        quorvane::bridgeToScreenReaders();
         program = std::make_unique<BenchProgram>();
         shown = &program->startPractice(entries);
     }

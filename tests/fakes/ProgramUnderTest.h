@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ApplicationSetUp.h"
 #include "engine/SeededRandom.h"
 #include "settings/QtSettingsStore.h"
 #include "tests/fakes/PressLikeAPerson.h"
 #include "tests/fakes/ScriptedDialogs.h"
 #include "tests/fakes/SteppedClock.h"
 #include "widgets/EntryList.h"
-#include "windows/DesignFonts.h"
 #include "windows/MessageBoxDialogs.h"
 #include "windows/WindowManager.h"
 
@@ -22,9 +22,10 @@
 
 #include <memory>
 
-// The whole program with its real windows and settings store, the clock stepped by the test and
-// the message boxes answered from a script, or real ones on screen. The settings live in a
-// temporary folder of its own, or in a given one, as a restarted program finds its predecessor's.
+// The whole program, set up as a user's, with its real windows and settings store, the clock
+// stepped by the test and the message boxes answered from a script, or real ones on screen. The
+// settings live in a temporary folder of its own, or in a given one, as a restarted program finds
+// its predecessor's.
 class ProgramUnderTest {
 public:
     enum class MessageBoxes { Scripted, OnScreen };
@@ -35,7 +36,6 @@ public:
         QLocale::setDefault(QLocale::c());
         // Tests click as soon as a window is shown; the test of that guard sets its own interval.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        quorvane::installFontSubstitutions();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
         // Windows keeps the store in the registry, which no folder redirects: a program that is
         // not a restart starts from an empty store there too. (The windows preset runs the tests
@@ -86,6 +86,7 @@ public:
     }
 
 private:
+    quorvane::ApplicationSetUp setUp_;
     QTemporaryDir ownFolder_;
     QString settingsFolder_;
     quorvane::MessageBoxDialogs realBoxes_;
