@@ -3,14 +3,10 @@
 
 #include "bench/PairedRounds.h"
 #include "bench/Statistics.h"
-#include "engine/EntryListModel.h"
-#include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
 #include "engine/SeededRandom.h"
 #include "engine/SourceList.h"
-#include "tests/fakes/FakeWindows.h"
-#include "tests/fakes/ScriptedDialogs.h"
-#include "tests/fakes/TypeKey.h"
+#include "tests/fakes/Typist.h"
 
 #include <QElapsedTimer>
 
@@ -39,20 +35,15 @@ Samples milliseconds(const std::function<void()>& work) {
 // Types `entries` five-digit numbers, each followed by Enter, against a list of the same count.
 Samples scoringMilliseconds(int entries) {
     return milliseconds([entries] {
-        GlobalRecord record;
-        FakeTestWindow window;
-        TestLists lists;
-        ScriptedDialogs dialogs;
-        EntryScorer scorer(record, window, lists, dialogs);
         QStringList sources;
         for (int i = 0; i < entries; ++i)
             sources.append(QString::number(10000 + i % 90000));
-        lists.source.replace(sources);
+        Typist typist(sources);
         for (int i = 0; i < entries; ++i) {
-            typeKeys(scorer, window.input, QString::number(10000 + (i * 7) % 90000) + u'\r');
+            typist.type(QString::number(10000 + (i * 7) % 90000) + u'\r');
             // Fresh counters for every entry: a whole list's keystrokes would overflow them,
             // and the benchmark would time the error prompt instead of the scoring.
-            record = GlobalRecord();
+            typist.record = GlobalRecord();
         }
     });
 }

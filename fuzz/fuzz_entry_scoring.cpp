@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/EntryListModel.h"
-#include "engine/EntryScorer.h"
-#include "engine/GlobalRecord.h"
 #include "engine/NumberText.h"
 #include "engine/RuntimeError.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Invariant.h"
-#include "tests/fakes/FakeWindows.h"
-#include "tests/fakes/ScriptedDialogs.h"
-#include "tests/fakes/TypeKey.h"
+#include "tests/fakes/Typist.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,15 +52,7 @@ std::optional<QString> listedValueOf(const QString& typed) {
     }
 }
 
-struct Scoring {
-    GlobalRecord record;
-    FakeTestWindow window;
-    TestLists lists;
-    ScriptedDialogs dialogs;
-    EntryScorer scorer{record, window, lists, dialogs};
-};
-
-void checkNothingScored(const Scoring& after) {
+void checkNothingScored(const Typist& after) {
     const GlobalRecord& record = after.record;
     require(record.NumCount == 0 && record.NumErrors == 0 && record.KeyErrors == 0,
             "Enter on an empty box counts nothing");
@@ -74,7 +61,7 @@ void checkNothingScored(const Scoring& after) {
     require(after.dialogs.questions.isEmpty(), "Enter on an empty box asks nothing");
 }
 
-void checkScored(const Entry& entry, const Scoring& after) {
+void checkScored(const Entry& entry, const Typist& after) {
     const GlobalRecord& record = after.record;
     require(record.NumCount == 1, "a scored entry counts one number");
     require(record.NumErrors == (entry.typed != entry.source ? 1 : 0),
@@ -95,15 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > longestInput)
         return 0;
     const Entry entry = entryOf(textOf(data, size));
-    Scoring scoring;
-    scoring.lists.source.replace({entry.source});
-    scoring.window.input = entry.typed;
-    typeKey(scoring.scorer, scoring.window.input, QChar(key::Enter));
-    require(scoring.window.input.isEmpty(), "Enter never reaches the box, which it clears");
-    require(scoring.record.KeyCount == 0, "Enter is not a counted keystroke");
+    Typist typist({entry.source});
+    typist.window.input = entry.typed;
+    typist.type(QString(QChar(key::Enter)));
+    require(typist.window.input.isEmpty(), "Enter never reaches the box, which it clears");
+    require(typist.record.KeyCount == 0, "Enter is not a counted keystroke");
     if (entry.typed.isEmpty())
-        checkNothingScored(scoring);
+        checkNothingScored(typist);
     else
-        checkScored(entry, scoring);
+        checkScored(entry, typist);
     return 0;
 }

@@ -1,32 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/EntryListModel.h"
-#include "engine/EntryScorer.h"
-#include "engine/GlobalRecord.h"
-#include "tests/fakes/FakeWindows.h"
-#include "tests/fakes/ScriptedDialogs.h"
-#include "tests/fakes/TypeKey.h"
+#include "tests/fakes/Typist.h"
 
 #include <QTest>
 
 using namespace quorvane;
-
-namespace {
-
-// A test window with its lists, typed into through the scorer as the input box would be.
-struct Typist {
-    GlobalRecord record;
-    FakeTestWindow window;
-    TestLists lists;
-    ScriptedDialogs dialogs;
-    EntryScorer scorer{record, window, lists, dialogs};
-
-    explicit Typist(const QStringList& sources = {}) { lists.source.replace(sources); }
-    void type(const QString& keys) { typeKeys(scorer, window.input, keys); }
-    QStringList source() const { return lists.source.entries(); }
-    QStringList output() const { return lists.output.entries(); }
-};
-
-} // namespace
 
 class TestEntryScorer : public QObject {
     Q_OBJECT
