@@ -14,22 +14,22 @@ private slots:
     void answersOnlyHelpAndVersion_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("no argument") << QStringList{} << Outcome::Start;
-        QTest::newRow("a file name") << QStringList{"numbers.txt"} << Outcome::Start;
-        QTest::newRow("unknown option") << QStringList{"--fullscreen"} << Outcome::Start;
-        QTest::newRow("Qt's -reverse holds a v") << QStringList{"-reverse"} << Outcome::Start;
-        QTest::newRow("Qt's -stylesheet holds an h")
-            << QStringList{"-stylesheet", "look.qss"} << Outcome::Start;
-        QTest::newRow("option after the end of options")
-            << QStringList{"--", "--version"} << Outcome::Start;
-        QTest::newRow("--version") << QStringList{"--version"} << Outcome::Version;
-        QTest::newRow("-v") << QStringList{"-v"} << Outcome::Version;
-        QTest::newRow("-version") << QStringList{"-version"} << Outcome::Version;
-        QTest::newRow("version after an unknown option")
-            << QStringList{"--fullscreen", "--version"} << Outcome::Version;
-        QTest::newRow("--help") << QStringList{"--help"} << Outcome::Help;
-        QTest::newRow("-h") << QStringList{"-h"} << Outcome::Help;
-        QTest::newRow("help beside version") << QStringList{"--version", "--help"} << Outcome::Help;
+        const auto row = [](const char* name, const QStringList& arguments, Outcome outcome) {
+            QTest::newRow(name) << arguments << outcome;
+        };
+        row("no argument", {}, Outcome::Start);
+        row("a file name", {"numbers.txt"}, Outcome::Start);
+        row("unknown option", {"--fullscreen"}, Outcome::Start);
+        row("Qt's -reverse holds a v", {"-reverse"}, Outcome::Start);
+        row("Qt's -stylesheet holds an h", {"-stylesheet", "look.qss"}, Outcome::Start);
+        row("option after the end of options", {"--", "--version"}, Outcome::Start);
+        row("--version", {"--version"}, Outcome::Version);
+        row("-v", {"-v"}, Outcome::Version);
+        row("-version", {"-version"}, Outcome::Version);
+        row("version after an unknown option", {"--fullscreen", "--version"}, Outcome::Version);
+        row("--help", {"--help"}, Outcome::Help);
+        row("-h", {"-h"}, Outcome::Help);
+        row("help beside version", {"--version", "--help"}, Outcome::Help);
     }
 
     void answersOnlyHelpAndVersion() {

@@ -28,15 +28,17 @@ private slots:
         QTest::addColumn<QString>("design");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<QString>("named");
-        QTest::newRow("splash byline") << "Comic Sans MS" << 12.0 << "Comic Neue";
-        QTest::newRow("source list") << "MS Sans Serif" << 9.6 << "DejaVu Sans";
-        QTest::newRow("about box title") << "Verdana" << 24.0 << "DejaVu Sans";
-        QTest::newRow("installed, kept before its look-alike")
-            << "Cantarell" << 10.0 << "Cantarell";
-        QTest::newRow("missing look-alike passed over")
-            << "Missing Design Font" << 10.0 << "Cantarell";
-        QTest::newRow("no look-alike installed: Qt's fallback")
-            << "Missing With Missing Look-alike" << 10.0 << "Missing With Missing Look-alike";
+        const auto row = [](const char* name, const char* design, qreal points, const char* named) {
+            QTest::newRow(name) << QString::fromUtf8(design) << points << QString::fromUtf8(named);
+        };
+        // Neither this family nor its look-alike is installed.
+        const char* unmatched = "Missing With Missing Look-alike";
+        row("splash byline", "Comic Sans MS", 12.0, "Comic Neue");
+        row("source list", "MS Sans Serif", 9.6, "DejaVu Sans");
+        row("about box title", "Verdana", 24.0, "DejaVu Sans");
+        row("installed, kept before its look-alike", "Cantarell", 10.0, "Cantarell");
+        row("missing look-alike passed over", "Missing Design Font", 10.0, "Cantarell");
+        row("no look-alike installed: Qt's fallback", unmatched, 10.0, unmatched);
     }
     void missingFamiliesGiveWayToAnInstalledLookAlike() {
         QFETCH(QString, design);

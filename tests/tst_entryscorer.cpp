@@ -21,35 +21,27 @@ private slots:
         QTest::addColumn<QString>("leftInBox");
 
         const QStringList one{"123"};
-        QTest::newRow("right") << one << "123\r" << 3 << 0 << 1 << 0 << QStringList{"123"} << "";
-        QTest::newRow("dropped digit shifts the rest")
-            << one << "13\r" << 2 << 2 << 1 << 1 << QStringList{"13"} << "";
-        QTest::newRow("extra digit")
-            << QStringList{"12"} << "123\r" << 3 << 1 << 1 << 1 << QStringList{"123"} << "";
-        QTest::newRow("trailing zero missing")
-            << QStringList{"7.50"} << "7.5\r" << 3 << 1 << 1 << 1 << QStringList{"7.5"} << "";
-        QTest::newRow("every position wrong")
-            << one << "456\r" << 3 << 3 << 1 << 1 << QStringList{"456"} << "";
-        QTest::newRow("letters cancelled and not counted")
-            << one << "a1b" << 1 << 0 << 0 << 0 << QStringList{} << "1";
-        QTest::newRow("correction costs two keystrokes")
-            << one << "5\b" << 2 << 0 << 0 << 0 << QStringList{} << "";
-        QTest::newRow("more errors than keystrokes")
-            << QStringList{"123456"} << "9\r" << 1 << 6 << 1 << 1 << QStringList{"9"} << "";
-        QTest::newRow("Enter on an empty box does nothing")
-            << one << "\r" << 0 << 0 << 0 << 0 << QStringList{} << "";
-        QTest::newRow("leading zeros listed as the value")
-            << QStringList{"7"} << "007\r" << 3 << 3 << 1 << 1 << QStringList{"7"} << "";
-        QTest::newRow("lone minus listed as zero")
-            << QStringList{"5"} << "-\r" << 1 << 1 << 1 << 1 << QStringList{"0"} << "";
-        QTest::newRow("negative number right")
-            << QStringList{"-17"} << "-17\r" << 3 << 0 << 1 << 0 << QStringList{"-17"} << "";
-        QTest::newRow("moves down the list") << QStringList{"1", "2", "3"} << "1\r3\r" << 2 << 1
-                                             << 2 << 1 << QStringList{"1", "3"} << "";
-        QTest::newRow("past the end of the list scores against nothing")
-            << QStringList{} << "12\r" << 2 << 2 << 1 << 1 << QStringList{"12"} << "";
-        QTest::newRow("other characters cancelled")
-            << one << "+,e /*" << 0 << 0 << 0 << 0 << QStringList{} << "";
+        const auto row = [](const char* name, const QStringList& sources, const char* keys,
+                            int keyCount, int keyErrors, int numCount, int numErrors,
+                            const QStringList& output, const char* leftInBox) {
+            QTest::newRow(name) << sources << QString::fromUtf8(keys) << keyCount << keyErrors
+                                << numCount << numErrors << output << QString::fromUtf8(leftInBox);
+        };
+        row("right", one, "123\r", 3, 0, 1, 0, {"123"}, "");
+        row("dropped digit shifts the rest", one, "13\r", 2, 2, 1, 1, {"13"}, "");
+        row("extra digit", {"12"}, "123\r", 3, 1, 1, 1, {"123"}, "");
+        row("trailing zero missing", {"7.50"}, "7.5\r", 3, 1, 1, 1, {"7.5"}, "");
+        row("every position wrong", one, "456\r", 3, 3, 1, 1, {"456"}, "");
+        row("letters cancelled and not counted", one, "a1b", 1, 0, 0, 0, {}, "1");
+        row("correction costs two keystrokes", one, "5\b", 2, 0, 0, 0, {}, "");
+        row("more errors than keystrokes", {"123456"}, "9\r", 1, 6, 1, 1, {"9"}, "");
+        row("Enter on an empty box does nothing", one, "\r", 0, 0, 0, 0, {}, "");
+        row("leading zeros listed as the value", {"7"}, "007\r", 3, 3, 1, 1, {"7"}, "");
+        row("lone minus listed as zero", {"5"}, "-\r", 1, 1, 1, 1, {"0"}, "");
+        row("negative number right", {"-17"}, "-17\r", 3, 0, 1, 0, {"-17"}, "");
+        row("moves down the list", {"1", "2", "3"}, "1\r3\r", 2, 1, 2, 1, {"1", "3"}, "");
+        row("past the end of the list scores against nothing", {}, "12\r", 2, 2, 1, 1, {"12"}, "");
+        row("other characters cancelled", one, "+,e /*", 0, 0, 0, 0, {}, "");
     }
     void scoresTypedEntries() {
         QFETCH(QStringList, sources);

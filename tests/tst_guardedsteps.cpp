@@ -16,12 +16,13 @@ private slots:
     void promptTexts_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("out of memory") << 7 << "Out of memory error.  Try again?";
-        QTest::newRow("overflow") << 6 << "Error number 6 unknown. Try again?";
-        QTest::newRow("beyond 16 bits shown whole")
-            << 70000 << "Error number 70000 unknown. Try again?";
-        QTest::newRow("negative") << -2147483647 - 1
-                                  << "Error number -2147483648 unknown. Try again?";
+        const auto row = [](const char* name, int number, const char* expected) {
+            QTest::newRow(name) << number << QString::fromUtf8(expected);
+        };
+        row("out of memory", 7, "Out of memory error.  Try again?");
+        row("overflow", 6, "Error number 6 unknown. Try again?");
+        row("beyond 16 bits shown whole", 70000, "Error number 70000 unknown. Try again?");
+        row("negative", -2147483647 - 1, "Error number -2147483648 unknown. Try again?");
     }
     void promptTexts() {
         QFETCH(int, number);
@@ -45,10 +46,12 @@ private slots:
     void retriesWhileYes_data() {
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<int>("attempts");
-        QTest::newRow("No at once") << QList<Answer>{Answer::No} << 1;
-        QTest::newRow("Yes three times then No")
-            << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes, Answer::No} << 4;
-        QTest::newRow("any other answer goes on") << QList<Answer>{Answer::Yes, Answer::Other} << 2;
+        const auto row = [](const char* name, const QList<Answer>& answers, int attempts) {
+            QTest::newRow(name) << answers << attempts;
+        };
+        row("No at once", {Answer::No}, 1);
+        row("Yes three times then No", {Answer::Yes, Answer::Yes, Answer::Yes, Answer::No}, 4);
+        row("any other answer goes on", {Answer::Yes, Answer::Other}, 2);
     }
     void retriesWhileYes() {
         QFETCH(QList<Answer>, answers);

@@ -108,11 +108,13 @@ private slots:
     void findsHelpFileInStandardDataFolders_data() {
         QTest::addColumn<QString>("placed");
         QTest::addColumn<bool>("found");
-        QTest::newRow("first data folder") << "first/quorvane/Quorvane.hlp" << true;
-        QTest::newRow("second data folder") << "second/quorvane/Quorvane.hlp" << true;
-        QTest::newRow("user's data folder") << "home/quorvane/Quorvane.hlp" << true;
-        QTest::newRow("data folder itself, not its program folder")
-            << "first/Quorvane.hlp" << false;
+        const auto row = [](const char* name, const char* placed, bool found) {
+            QTest::newRow(name) << QString::fromUtf8(placed) << found;
+        };
+        row("first data folder", "first/quorvane/Quorvane.hlp", true);
+        row("second data folder", "second/quorvane/Quorvane.hlp", true);
+        row("user's data folder", "home/quorvane/Quorvane.hlp", true);
+        row("data folder itself, not its program folder", "first/Quorvane.hlp", false);
     }
 
     void findsHelpFileInStandardDataFolders() {

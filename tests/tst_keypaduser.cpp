@@ -20,10 +20,10 @@ struct PlatformKey {
 using Keys = QList<PlatformKey>;
 
 PlatformKey plain(Qt::Key key, const char* text) {
-    return {key, Qt::NoModifier, QString::fromLatin1(text)};
+    return {key, Qt::NoModifier, QString::fromUtf8(text)};
 }
 PlatformKey with(Qt::KeyboardModifiers modifiers, Qt::Key key, const char* text) {
-    return {key, modifiers, QString::fromLatin1(text)};
+    return {key, modifiers, QString::fromUtf8(text)};
 }
 PlatformKey control(Qt::Key key) {
     const auto letter = static_cast<char16_t>(key - Qt::Key_A + 1);
@@ -68,52 +68,44 @@ private slots:
         QTest::addColumn<Keys>("keys");
         QTest::addColumn<QString>("boxText");
         QTest::addColumn<int>("keyCount");
+        const auto row = [](const char* name, const Keys& keys, const char* boxText, int keyCount) {
+            QTest::newRow(name) << keys << QString::fromUtf8(boxText) << keyCount;
+        };
+        // The keys the rows press, each named by its modifier and key.
         const auto one = plain(Qt::Key_1, "1");
         const auto two = plain(Qt::Key_2, "2");
-        QTest::newRow("digits with Alt, Meta and AltGr count")
-            << Keys{with(Qt::AltModifier, Qt::Key_1, "1"), with(Qt::MetaModifier, Qt::Key_3, "3"),
-                    with(Qt::GroupSwitchModifier, Qt::Key_Minus, "-"),
-                    with(Qt::ControlModifier, Qt::Key_5, "5")}
-            << "13-5" << 4;
-        QTest::newRow("letters with modifiers are cancelled")
-            << Keys{with(Qt::AltModifier, Qt::Key_A, "a"), with(Qt::MetaModifier, Qt::Key_B, "b"),
-                    with(Qt::GroupSwitchModifier, Qt::Key_E, "\xe2\x82\xac"), control(Qt::Key_C)}
-            << "" << 0;
-        QTest::newRow("undo and redo")
-            << Keys{one, two, control(Qt::Key_Z), control(Qt::Key_Z), control(Qt::Key_Y)} << "12"
-            << 2;
-        QTest::newRow("select all, cut, paste") << Keys{one,
-                                                        two,
-                                                        control(Qt::Key_A),
-                                                        control(Qt::Key_X),
-                                                        control(Qt::Key_V),
-                                                        with(Qt::ShiftModifier, Qt::Key_Insert, "")}
-                                                << "12" << 2;
-        QTest::newRow("select all, then type")
-            << Keys{one, two, control(Qt::Key_A), plain(Qt::Key_3, "3")} << "123" << 3;
-        QTest::newRow("select with Shift, then type")
-            << Keys{one,
-                    two,
-                    with(Qt::ShiftModifier, Qt::Key_Home, ""),
-                    plain(Qt::Key_3, "3"),
-                    with(Qt::ShiftModifier, Qt::Key_Left, ""),
-                    plain(Qt::Key_Backspace, "\b")}
-            << "12" << 4;
-        QTest::newRow("delete a word either way")
-            << Keys{one,
-                    two,
-                    with(Qt::ControlModifier, Qt::Key_Backspace, "\b"),
-                    plain(Qt::Key_Home, ""),
-                    with(Qt::ControlModifier, Qt::Key_Delete, "\x7f"),
-                    control(Qt::Key_K)}
-            << "1" << 3;
-        QTest::newRow("caret keys and Delete edit uncounted") << Keys{one,
-                                                                      two,
-                                                                      plain(Qt::Key_Left, ""),
-                                                                      plain(Qt::Key_Delete, "\x7f"),
-                                                                      plain(Qt::Key_Home, ""),
-                                                                      plain(Qt::Key_3, "3")}
-                                                              << "31" << 3;
+        const auto three = plain(Qt::Key_3, "3");
+        const auto home = plain(Qt::Key_Home, "");
+        const auto left = plain(Qt::Key_Left, "");
+        const auto bksp = plain(Qt::Key_Backspace, "\b");
+        const auto del = plain(Qt::Key_Delete, "\x7f");
+        const auto alt1 = with(Qt::AltModifier, Qt::Key_1, "1");
+        const auto meta3 = with(Qt::MetaModifier, Qt::Key_3, "3");
+        const auto altGrMinus = with(Qt::GroupSwitchModifier, Qt::Key_Minus, "-");
+        const auto ctrl5 = with(Qt::ControlModifier, Qt::Key_5, "5");
+        const auto altA = with(Qt::AltModifier, Qt::Key_A, "a");
+        const auto metaB = with(Qt::MetaModifier, Qt::Key_B, "b");
+        const auto altGrE = with(Qt::GroupSwitchModifier, Qt::Key_E, "\xe2\x82\xac");
+        const auto shiftHome = with(Qt::ShiftModifier, Qt::Key_Home, "");
+        const auto shiftLeft = with(Qt::ShiftModifier, Qt::Key_Left, "");
+        const auto shiftIns = with(Qt::ShiftModifier, Qt::Key_Insert, "");
+        const auto ctrlBksp = with(Qt::ControlModifier, Qt::Key_Backspace, "\b");
+        const auto ctrlDel = with(Qt::ControlModifier, Qt::Key_Delete, "\x7f");
+        const auto ctrlA = control(Qt::Key_A);
+        const auto ctrlC = control(Qt::Key_C);
+        const auto ctrlK = control(Qt::Key_K);
+        const auto ctrlV = control(Qt::Key_V);
+        const auto ctrlX = control(Qt::Key_X);
+        const auto ctrlY = control(Qt::Key_Y);
+        const auto ctrlZ = control(Qt::Key_Z);
+        row("digits with Alt, Meta and AltGr count", {alt1, meta3, altGrMinus, ctrl5}, "13-5", 4);
+        row("letters with modifiers are cancelled", {altA, metaB, altGrE, ctrlC}, "", 0);
+        row("undo and redo", {one, two, ctrlZ, ctrlZ, ctrlY}, "12", 2);
+        row("select all, cut, paste", {one, two, ctrlA, ctrlX, ctrlV, shiftIns}, "12", 2);
+        row("select all, then type", {one, two, ctrlA, three}, "123", 3);
+        row("select with Shift, then type", {one, two, shiftHome, three, shiftLeft, bksp}, "12", 4);
+        row("delete a word either way", {one, two, ctrlBksp, home, ctrlDel, ctrlK}, "1", 3);
+        row("caret keys and Delete edit uncounted", {one, two, left, del, home, three}, "31", 3);
     }
     void everyKeyGoesThroughTheFilter() {
         QFETCH(Keys, keys);
@@ -160,26 +152,23 @@ private slots:
         QTest::addColumn<QString>("boxText");
         QTest::addColumn<int>("keyCount");
         QTest::addColumn<QStringList>("output");
-        QTest::newRow("set: letters dropped") << "" << Edit::SetValue << 0 << 0 << "12ab"
-                                              << "12" << 2 << QStringList();
-        QTest::newRow("insert before what is there") << "12" << Edit::Insert << 0 << 0 << "x9"
-                                                     << "912" << 3 << QStringList();
-        QTest::newRow("insert beyond the end") << "1" << Edit::Insert << 99 << 0 << "2"
-                                               << "12" << 2 << QStringList();
-        QTest::newRow("insert: minus, full stop, tab") << "" << Edit::Insert << 0 << 0 << "-1.5\t"
-                                                       << "-1.5" << 4 << QStringList();
-        QTest::newRow("insert: a carriage return scores") << "" << Edit::Insert << 0 << 0 << "4\r5"
-                                                          << "5" << 2 << QStringList{"4"};
-        QTest::newRow("delete: as Backspaces") << "123" << Edit::Delete << 0 << 2 << ""
-                                               << "3" << 5 << QStringList();
-        QTest::newRow("delete: backwards range") << "12" << Edit::Delete << 2 << 0 << ""
-                                                 << "12" << 2 << QStringList();
-        QTest::newRow("delete: from before the start") << "12" << Edit::Delete << -5 << 1 << ""
-                                                       << "2" << 3 << QStringList();
-        QTest::newRow("replace: all of it") << "55" << Edit::Replace << 0 << 2 << "7"
-                                            << "7" << 5 << QStringList();
-        QTest::newRow("set: over a typed number") << "55" << Edit::SetValue << 0 << 0 << "6z"
-                                                  << "6" << 5 << QStringList();
+        const auto row = [](const char* name, const char* typedFirst, Edit edit, int from, int to,
+                            const char* text, const char* boxText, int keyCount,
+                            const QStringList& output) {
+            QTest::newRow(name) << QString::fromUtf8(typedFirst) << edit << from << to
+                                << QString::fromUtf8(text) << QString::fromUtf8(boxText) << keyCount
+                                << output;
+        };
+        row("set: letters dropped", "", Edit::SetValue, 0, 0, "12ab", "12", 2, {});
+        row("insert before what is there", "12", Edit::Insert, 0, 0, "x9", "912", 3, {});
+        row("insert beyond the end", "1", Edit::Insert, 99, 0, "2", "12", 2, {});
+        row("insert: minus, full stop, tab", "", Edit::Insert, 0, 0, "-1.5\t", "-1.5", 4, {});
+        row("insert: a carriage return scores", "", Edit::Insert, 0, 0, "4\r5", "5", 2, {"4"});
+        row("delete: as Backspaces", "123", Edit::Delete, 0, 2, "", "3", 5, {});
+        row("delete: backwards range", "12", Edit::Delete, 2, 0, "", "12", 2, {});
+        row("delete: from before the start", "12", Edit::Delete, -5, 1, "", "2", 3, {});
+        row("replace: all of it", "55", Edit::Replace, 0, 2, "7", "7", 5, {});
+        row("set: over a typed number", "55", Edit::SetValue, 0, 0, "6z", "6", 5, {});
     }
     void accessibleEditsGoThroughTheFilter() {
         QFETCH(QString, typedFirst);
@@ -222,18 +211,19 @@ private slots:
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<Button>("button");
         QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("main: one minute, Return")
-            << Window::Main << "cmdOne" << Button::Return << Outcome::TestStarts;
-        QTest::newRow("main: practice, keypad Enter")
-            << Window::Main << "cmdPractice" << Button::KeypadEnter << Outcome::TestStarts;
-        QTest::newRow("main: exit, keypad Enter")
-            << Window::Main << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
-        QTest::newRow("test: results, keypad Enter")
-            << Window::Test << "cmdExit" << Button::KeypadEnter << Outcome::ResultsShown;
-        QTest::newRow("results: reset, Return")
-            << Window::Results << "cmdClose" << Button::Return << Outcome::MainWindowShown;
-        QTest::newRow("results: exit, keypad Enter")
-            << Window::Results << "cmdExit" << Button::KeypadEnter << Outcome::ProgramEnds;
+        const auto row = [](const char* name, Window window, const char* buttonName, Button button,
+                            Outcome outcome) {
+            QTest::newRow(name) << window << QString::fromUtf8(buttonName) << button << outcome;
+        };
+        using W = Window;
+        using B = Button;
+        using O = Outcome;
+        row("main: one minute, Return", W::Main, "cmdOne", B::Return, O::TestStarts);
+        row("main: practice, keypad Enter", W::Main, "cmdPractice", B::KeypadEnter, O::TestStarts);
+        row("main: exit, keypad Enter", W::Main, "cmdExit", B::KeypadEnter, O::ProgramEnds);
+        row("test: results, keypad Enter", W::Test, "cmdExit", B::KeypadEnter, O::ResultsShown);
+        row("results: reset, Return", W::Results, "cmdClose", B::Return, O::MainWindowShown);
+        row("results: exit, keypad Enter", W::Results, "cmdExit", B::KeypadEnter, O::ProgramEnds);
     }
     void enterPressesTheFocusedButton() {
         QFETCH(Window, window);

@@ -25,38 +25,40 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("error");
-        QTest::newRow("plain") << "10000" << 10000 << 0;
-        QTest::newRow("surrounding spaces") << "  42\t" << 42 << 0;
-        QTest::newRow("plus sign") << "+7" << 7 << 0;
-        QTest::newRow("minus zero") << "-0" << 0 << 0;
-        QTest::newRow("half rounds away from zero") << "2.5" << 3 << 0;
-        QTest::newRow("negative half") << "-2.5" << -3 << 0;
-        QTest::newRow("below half") << "2.4999" << 2 << 0;
-        QTest::newRow("exponent") << "1e9" << 1000000000 << 0;
-        QTest::newRow("leading full stop") << ".6" << 1 << 0;
-        QTest::newRow("trailing full stop") << "5." << 5 << 0;
-        QTest::newRow("32-bit maximum") << "2147483647" << 2147483647 << 0;
-        QTest::newRow("32-bit minimum") << "-2147483648" << -2147483647 - 1 << 0;
-        QTest::newRow("one past the maximum") << "2147483648" << 0 << overflow;
-        QTest::newRow("rounds past the maximum") << "2147483647.5" << 0 << overflow;
-        QTest::newRow("eleven digits") << "99999999999" << 0 << overflow;
-        QTest::newRow("beyond a double") << "1e400" << 0 << overflow;
-        QTest::newRow("below a double reads as zero") << "1e-400" << 0 << 0;
-        QTest::newRow("letters") << "abc" << 0 << notANumber;
-        QTest::newRow("empty") << "" << 0 << notANumber;
-        QTest::newRow("spaces only") << "   " << 0 << notANumber;
-        QTest::newRow("lone sign") << "-" << 0 << notANumber;
-        QTest::newRow("lone full stop") << "." << 0 << notANumber;
-        QTest::newRow("hexadecimal") << "0x10" << 0 << notANumber;
-        QTest::newRow("trailing letters") << "12abc" << 0 << notANumber;
-        QTest::newRow("inner space") << "1 2" << 0 << notANumber;
-        QTest::newRow("grouping comma") << "1,000" << 0 << notANumber;
-        QTest::newRow("exponent without digits") << "1e" << 0 << notANumber;
-        QTest::newRow("arabic-indic digits")
-            << QString::fromUtf8("\u0661\u0662") << 0 << notANumber;
-        QTest::newRow("fullwidth digits") << QString::fromUtf8("\uFF11\uFF12") << 0 << notANumber;
-        QTest::newRow("infinity") << "inf" << 0 << notANumber;
-        QTest::newRow("not a number") << "nan" << 0 << notANumber;
+        const auto row = [](const char* name, const QString& text, int expected, int error) {
+            QTest::newRow(name) << text << expected << error;
+        };
+        row("plain", "10000", 10000, 0);
+        row("surrounding spaces", "  42\t", 42, 0);
+        row("plus sign", "+7", 7, 0);
+        row("minus zero", "-0", 0, 0);
+        row("half rounds away from zero", "2.5", 3, 0);
+        row("negative half", "-2.5", -3, 0);
+        row("below half", "2.4999", 2, 0);
+        row("exponent", "1e9", 1000000000, 0);
+        row("leading full stop", ".6", 1, 0);
+        row("trailing full stop", "5.", 5, 0);
+        row("32-bit maximum", "2147483647", 2147483647, 0);
+        row("32-bit minimum", "-2147483648", -2147483647 - 1, 0);
+        row("one past the maximum", "2147483648", 0, overflow);
+        row("rounds past the maximum", "2147483647.5", 0, overflow);
+        row("eleven digits", "99999999999", 0, overflow);
+        row("beyond a double", "1e400", 0, overflow);
+        row("below a double reads as zero", "1e-400", 0, 0);
+        row("letters", "abc", 0, notANumber);
+        row("empty", "", 0, notANumber);
+        row("spaces only", "   ", 0, notANumber);
+        row("lone sign", "-", 0, notANumber);
+        row("lone full stop", ".", 0, notANumber);
+        row("hexadecimal", "0x10", 0, notANumber);
+        row("trailing letters", "12abc", 0, notANumber);
+        row("inner space", "1 2", 0, notANumber);
+        row("grouping comma", "1,000", 0, notANumber);
+        row("exponent without digits", "1e", 0, notANumber);
+        row("arabic-indic digits", QString::fromUtf8("\u0661\u0662"), 0, notANumber);
+        row("fullwidth digits", QString::fromUtf8("\uFF11\uFF12"), 0, notANumber);
+        row("infinity", "inf", 0, notANumber);
+        row("not a number", "nan", 0, notANumber);
     }
     void readsIntegers() {
         QFETCH(QString, text);
@@ -133,17 +135,19 @@ private slots:
     void plainTextOfDoubles_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("whole") << 60.0 << "60";
-        QTest::newRow("fraction") << 12.5 << "12.5";
-        QTest::newRow("negative") << -17.0 << "-17";
-        QTest::newRow("negative zero") << -0.0 << "0";
-        QTest::newRow("fifteen digits in full") << 123456789012345.0 << "123456789012345";
-        QTest::newRow("sixteen digits in exponent form")
-            << 1234567890123456.0 << "1.23456789012346E+15";
-        QTest::newRow("twenty nines") << 99999999999999999999.0 << "1E+20";
-        QTest::newRow("small fraction") << 0.0001 << "0.0001";
-        QTest::newRow("tiny fraction") << 0.00001 << "1E-05";
-        QTest::newRow("binary fraction") << 0.1 << "0.1";
+        const auto row = [](const char* name, double value, const char* expected) {
+            QTest::newRow(name) << value << QString::fromUtf8(expected);
+        };
+        row("whole", 60.0, "60");
+        row("fraction", 12.5, "12.5");
+        row("negative", -17.0, "-17");
+        row("negative zero", -0.0, "0");
+        row("fifteen digits in full", 123456789012345.0, "123456789012345");
+        row("sixteen digits in exponent form", 1234567890123456.0, "1.23456789012346E+15");
+        row("twenty nines", 99999999999999999999.0, "1E+20");
+        row("small fraction", 0.0001, "0.0001");
+        row("tiny fraction", 0.00001, "1E-05");
+        row("binary fraction", 0.1, "0.1");
     }
     void plainTextOfDoubles() {
         QFETCH(double, value);
@@ -169,36 +173,26 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two decimals") << 300.0 << "###0.00"
-                                      << "300.00";
-        QTest::newRow("leading digit kept") << 0.4 << "######0.00"
-                                            << "0.40";
-        QTest::newRow("one decimal") << 7.06 << "######0.0"
-                                     << "7.1";
-        QTest::newRow("binary value decides") << 7.05 << "######0.0"
-                                              << "7.0";
-        QTest::newRow("four decimals") << 3.14159265 << "######0.0000"
-                                       << "3.1416";
-        QTest::newRow("three decimals") << -12.0 << "######0.000"
-                                        << "-12.000";
-        QTest::newRow("exact half away from zero") << 0.125 << "###0.00"
-                                                   << "0.13";
-        QTest::newRow("negative exact half") << -0.125 << "###0.00"
-                                             << "-0.13";
-        QTest::newRow("half below in binary") << 1.005 << "###0.00"
-                                              << "1.00";
-        QTest::newRow("carry through nines") << 9.996 << "###0.00"
-                                             << "10.00";
-        QTest::newRow("exact carry through nines") << 99.875 << "###0.00"
-                                                   << "99.88";
-        QTest::newRow("negative rounds to zero") << -0.001 << "###0.00"
-                                                 << "0.00";
-        QTest::newRow("negative accuracy") << -150.0 << "###0.00"
-                                           << "-150.00";
-        QTest::newRow("no grouping") << 1234567.891 << "###0.00"
-                                     << "1234567.89";
-        QTest::newRow("huge value") << 1e20 << "###0.00"
-                                    << "100000000000000000000.00";
+        const auto row = [](const char* name, double value, const char* pattern,
+                            const char* expected) {
+            QTest::newRow(name) << value << QString::fromUtf8(pattern)
+                                << QString::fromUtf8(expected);
+        };
+        row("two decimals", 300.0, "###0.00", "300.00");
+        row("leading digit kept", 0.4, "######0.00", "0.40");
+        row("one decimal", 7.06, "######0.0", "7.1");
+        row("binary value decides", 7.05, "######0.0", "7.0");
+        row("four decimals", 3.14159265, "######0.0000", "3.1416");
+        row("three decimals", -12.0, "######0.000", "-12.000");
+        row("exact half away from zero", 0.125, "###0.00", "0.13");
+        row("negative exact half", -0.125, "###0.00", "-0.13");
+        row("half below in binary", 1.005, "###0.00", "1.00");
+        row("carry through nines", 9.996, "###0.00", "10.00");
+        row("exact carry through nines", 99.875, "###0.00", "99.88");
+        row("negative rounds to zero", -0.001, "###0.00", "0.00");
+        row("negative accuracy", -150.0, "###0.00", "-150.00");
+        row("no grouping", 1234567.891, "###0.00", "1234567.89");
+        row("huge value", 1e20, "###0.00", "100000000000000000000.00");
     }
     void patterns() {
         QFETCH(double, value);

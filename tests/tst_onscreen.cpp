@@ -45,15 +45,18 @@ private slots:
         QTest::addColumn<bool>("sizable");
         QTest::addColumn<Outcome>("outcome");
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QTest::newRow("fits: stays exactly")
-            << QPoint(50, 60) << QSize(200, 100) << false << Outcome::Unmoved;
-        QTest::newRow("past the right and bottom edges")
-            << area.bottomRight() - QPoint(50, 50) << QSize(200, 100) << false
-            << Outcome::AgainstBottomRight;
-        QTest::newRow("fixed and larger than the screen")
-            << QPoint(40, 40) << area.size() + QSize(100, 100) << false << Outcome::AtTopLeft;
-        QTest::newRow("sizable and larger than the screen")
-            << QPoint(40, 40) << area.size() + QSize(100, 100) << true << Outcome::FillsArea;
+        const auto row = [](const char* name, const QPoint& place, const QSize& size, bool sizable,
+                            Outcome outcome) {
+            QTest::newRow(name) << place << size << sizable << outcome;
+        };
+        using O = Outcome;
+        const QSize smaller(200, 100);
+        const QSize larger = area.size() + QSize(100, 100);
+        const QPoint nearCorner = area.bottomRight() - QPoint(50, 50);
+        row("fits: stays exactly", QPoint(50, 60), smaller, false, O::Unmoved);
+        row("past the right and bottom edges", nearCorner, smaller, false, O::AgainstBottomRight);
+        row("fixed and larger than the screen", QPoint(40, 40), larger, false, O::AtTopLeft);
+        row("sizable and larger than the screen", QPoint(40, 40), larger, true, O::FillsArea);
     }
     void windowsAreKeptOnTheirScreen() {
         QFETCH(QPoint, place);

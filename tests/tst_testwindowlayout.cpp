@@ -19,18 +19,18 @@ private slots:
         QTest::addColumn<int>("sourceHeight");
         QTest::addColumn<int>("outputHeight");
         QTest::addColumn<int>("resultsTop");
-        QTest::newRow("design") << QSize(3912, 4260) << QSize(3912, 4260) << 2160 << 1812 << 3408
-                                << 2110 << 3360;
-        QTest::newRow("larger") << QSize(6000, 6000) << QSize(6000, 6000) << 4248 << 3900 << 5148
-                                << 3850 << 5100;
-        QTest::newRow("minimum") << QSize(3672, 2460) << QSize(3672, 2460) << 1920 << 1572 << 1608
-                                 << 310 << 1560;
-        QTest::newRow("too short")
-            << QSize(5000, 1000) << QSize(5000, 2460) << 3248 << 2900 << 1608 << 310 << 1560;
-        QTest::newRow("too narrow")
-            << QSize(100, 5000) << QSize(3672, 5000) << 1920 << 1572 << 4148 << 2850 << 4100;
-        QTest::newRow("negative") << QSize(-500, -500) << QSize(3672, 2460) << 1920 << 1572 << 1608
-                                  << 310 << 1560;
+        const auto row = [](const char* name, const QSize& outer, const QSize& arranged,
+                            int rightColumnLeft, int sourceWidth, int sourceHeight,
+                            int outputHeight, int resultsTop) {
+            QTest::newRow(name) << outer << arranged << rightColumnLeft << sourceWidth
+                                << sourceHeight << outputHeight << resultsTop;
+        };
+        row("design", QSize(3912, 4260), QSize(3912, 4260), 2160, 1812, 3408, 2110, 3360);
+        row("larger", QSize(6000, 6000), QSize(6000, 6000), 4248, 3900, 5148, 3850, 5100);
+        row("minimum", QSize(3672, 2460), QSize(3672, 2460), 1920, 1572, 1608, 310, 1560);
+        row("too short", QSize(5000, 1000), QSize(5000, 2460), 3248, 2900, 1608, 310, 1560);
+        row("too narrow", QSize(100, 5000), QSize(3672, 5000), 1920, 1572, 4148, 2850, 4100);
+        row("negative", QSize(-500, -500), QSize(3672, 2460), 1920, 1572, 1608, 310, 1560);
     }
     void resizeRule() {
         QFETCH(QSize, outer);
@@ -55,16 +55,16 @@ private slots:
     void minimumClientSize_data() {
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("minimumClient");
-        QTest::newRow("no frame") << QMargins(0, 0, 0, 0) << QSize(306, 205);
-        QTest::newRow("frame drawn") << QMargins(1, 22, 1, 5) << QSize(304, 178);
-        QTest::newRow("title bar only") << QMargins(0, 27, 0, 0) << QSize(306, 178);
-        QTest::newRow("not framed yet, size changed by more than the minimum")
-            << QMargins(0, 0, 321, 407) << QSize(306, 205);
-        QTest::newRow("not framed yet, size changed a little")
-            << QMargins(0, 0, 50, 60) << QSize(306, 205);
-        QTest::newRow("frame read while growing") << QMargins(1, 22, -40, -120) << QSize(306, 205);
-        QTest::newRow("frame as large as the window")
-            << QMargins(1, 22, 305, 183) << QSize(306, 205);
+        const auto row = [](const char* name, const QMargins& frame, const QSize& minimumClient) {
+            QTest::newRow(name) << frame << minimumClient;
+        };
+        row("no frame", {0, 0, 0, 0}, {306, 205});
+        row("frame drawn", {1, 22, 1, 5}, {304, 178});
+        row("title bar only", {0, 27, 0, 0}, {306, 178});
+        row("not framed yet, size changed by more than the minimum", {0, 0, 321, 407}, {306, 205});
+        row("not framed yet, size changed a little", {0, 0, 50, 60}, {306, 205});
+        row("frame read while growing", {1, 22, -40, -120}, {306, 205});
+        row("frame as large as the window", {1, 22, 305, 183}, {306, 205});
     }
     void minimumClientSize() {
         QFETCH(QMargins, frame);

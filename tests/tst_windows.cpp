@@ -146,24 +146,20 @@ private slots:
         QTest::addColumn<QSize>("outer");
         const QSize saved(500, 500);
         const QSize minimum(3672 / 12, 2460 / 12);
-        QTest::newRow("letters") << "abc"
-                                 << "6000" << 1 << true << saved;
-        QTest::newRow("nan") << "nan"
-                             << "6000" << 1 << true << saved;
-        QTest::newRow("beyond a single") << "1e39"
-                                         << "6000" << 1 << true << saved;
-        QTest::newRow("huge but finite") << "1e30"
-                                         << "6000" << 0 << true << saved;
-        QTest::newRow("a monitor since unplugged") << "60000"
-                                                   << "6000" << 0 << true << saved;
-        QTest::newRow("far to the left") << "-60000"
-                                         << "6000" << 0 << true << saved;
-        QTest::newRow("on the screen") << "0"
-                                       << "6000" << 0 << false << saved;
-        QTest::newRow("negative sizes") << "0"
-                                        << "-500" << 0 << false << minimum;
-        QTest::newRow("huge sizes") << "0"
-                                    << "1e30" << 0 << false << QSize();
+        const auto row = [](const char* name, const char* left, const char* size, int prompts,
+                            bool atDesignPlace, const QSize& outer) {
+            QTest::newRow(name) << QString::fromUtf8(left) << QString::fromUtf8(size) << prompts
+                                << atDesignPlace << outer;
+        };
+        row("letters", "abc", "6000", 1, true, saved);
+        row("nan", "nan", "6000", 1, true, saved);
+        row("beyond a single", "1e39", "6000", 1, true, saved);
+        row("huge but finite", "1e30", "6000", 0, true, saved);
+        row("a monitor since unplugged", "60000", "6000", 0, true, saved);
+        row("far to the left", "-60000", "6000", 0, true, saved);
+        row("on the screen", "0", "6000", 0, false, saved);
+        row("negative sizes", "0", "-500", 0, false, minimum);
+        row("huge sizes", "0", "1e30", 0, false, QSize());
     }
     void badSavedGeometryIsNotApplied() {
         QFETCH(QString, left);
@@ -415,22 +411,17 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("keystroke errors") << "txterrors"
-                                          << "lblErrors"
-                                          << "Errors:"
-                                          << "Keystroke errors";
-        QTest::newRow("number errors") << "txtNumErrors"
-                                       << "lblNumErrors"
-                                       << "Errors:"
-                                       << "Number errors";
-        QTest::newRow("keystroke accuracy") << "txtAccuracy"
-                                            << "lblAccuracy"
-                                            << "Accuracy (%):"
-                                            << "Keystroke accuracy (%)";
-        QTest::newRow("number accuracy") << "txtNumAccuracy"
-                                         << "lblNumAccuracy"
-                                         << "Accuracy:"
-                                         << "Number accuracy (%)";
+        const auto row = [](const char* title, const char* box, const char* label,
+                            const char* caption, const char* name) {
+            QTest::newRow(title) << QString::fromUtf8(box) << QString::fromUtf8(label)
+                                 << QString::fromUtf8(caption) << QString::fromUtf8(name);
+        };
+        row("keystroke errors", "txterrors", "lblErrors", "Errors:", "Keystroke errors");
+        row("number errors", "txtNumErrors", "lblNumErrors", "Errors:", "Number errors");
+        row("keystroke accuracy", "txtAccuracy", "lblAccuracy",
+            "Accuracy (%):", "Keystroke accuracy (%)");
+        row("number accuracy", "txtNumAccuracy", "lblNumAccuracy",
+            "Accuracy:", "Number accuracy (%)");
     }
     void resultBoxesHaveDistinctNames() {
         QFETCH(QString, box);
