@@ -3,7 +3,8 @@
 # null display driver: its windows are real Windows windows, with handles and UI Automation
 # providers, and need no X display. DRIVER=x11 puts the desktop on the X display instead. The desktop's explorer does not hand on the program's exit
 # status, so the test's closing line in OUTPUT decides. With DPI, the Wine prefix's display is set
-# to that many dots per inch first (96 is 100 %), which the null driver does not take.
+# to that many dots per inch first (96 is 100 %), which the null driver does not take, and the run
+# starts with a new Wine server, which reads it.
 function(windows_path unix_path result)
     string(REPLACE "/" "\\" path "${unix_path}")
     set(${result} "Z:${path}" PARENT_SCOPE)
@@ -15,10 +16,13 @@ file(REMOVE "${OUTPUT}")
 if(NOT DEFINED DRIVER)
     set(DRIVER null)
 endif()
+# A new scale is read by a new Wine server: each step starts with none.
 if(DEFINED DPI)
+    execute_process(COMMAND ${EMULATOR} --server-gone COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${EMULATOR} reg add "HKCU\\Control Panel\\Desktop" /v LogPixels
                             /t REG_DWORD /d ${DPI} /f
                     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${EMULATOR} --server-gone COMMAND_ERROR_IS_FATAL ANY)
 endif()
 execute_process(COMMAND ${EMULATOR} explorer /desktop=${DESKTOP},1280x800,${DRIVER} ${program}
                         -o "${output},txt"
