@@ -25,6 +25,7 @@ ApplicationSetUp::ApplicationSetUp() {
     installFontSubstitutions();
     useWholePixelFrames();
     bridgeToScreenReaders();
+    keepKeysOnTheProgram();
 }
 
 } // namespace quorvane

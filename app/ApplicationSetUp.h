@@ -11,9 +11,10 @@ namespace quorvane {
 void prepareApplication();
 
 // Sets the running QApplication up as the program's: its names, the rule that closing a window
-// never ends it, the design fonts' substitutes, the style's frames, and the bridge to screen
-// readers where the platform needs one of the program's. Whatever holds the program's windows
-// holds one of these as its first member, so the set-up is done before any of them exists.
+// never ends it, the design fonts' substitutes, the style's frames, the bridge to screen
+// readers where the platform needs one of the program's, and the keys kept on its windows. Whatever
+// holds the program's windows holds one of these as its first member, so the set-up is done before
+// any of them exists.
 class ApplicationSetUp {
 public:
     ApplicationSetUp();

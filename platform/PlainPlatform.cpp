@@ -20,6 +20,8 @@ void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
 
 void bridgeToScreenReaders() {}
 
+void keepKeysOnTheProgram() {}
+
 void quitProgram() {
     QCoreApplication::quit();
 }

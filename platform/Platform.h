@@ -33,6 +33,11 @@ void askForTitleOnlyDecorations(QWidget* window, bool sizable);
 // QApplication exists, before any window is shown.
 void bridgeToScreenReaders();
 
+// Where the page around the program can take the keyboard's focus from its windows (a web page),
+// keeps every key of the program's reaching the active window, and the browser's own meaning off
+// them. Call once the QApplication exists.
+void keepKeysOnTheProgram();
+
 // Ends the program once its windows are closed. A web page cannot close its own tab: there the
 // page is told, and says that the program has ended.
 void quitProgram();

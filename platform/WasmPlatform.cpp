@@ -4,6 +4,7 @@
 // it. Screen readers are served by a bridge of the program's own.
 #include "platform/Platform.h"
 
+#include "platform/PageKeyboard.h"
 #include "platform/ScreenReaderMirror.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,10 @@ void askForTitleOnlyDecorations(QWidget* /*window*/, bool /*sizable*/) {}
 // Qt's own bridge waits for a hidden button and has no live regions.
 void bridgeToScreenReaders() {
     new ScreenReaderMirror(QCoreApplication::instance());
+}
+
+void keepKeysOnTheProgram() {
+    new PageKeyboard(QCoreApplication::instance());
 }
 
 // The page listens for "quorvane-ended" (packaging/web/quorvane-page.js).

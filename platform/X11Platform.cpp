@@ -83,6 +83,8 @@ void askForTitleOnlyDecorations(QWidget* window, bool sizable) {
 // Qt's AT-SPI bridge serves screen readers from the start.
 void bridgeToScreenReaders() {}
 
+void keepKeysOnTheProgram() {}
+
 void quitProgram() {
     QGuiApplication::quit();
 }

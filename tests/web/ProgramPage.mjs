@@ -2,9 +2,17 @@
 // The program's page in the browser, seen and used as a person does: its windows by their title
 // bars, keys from the keyboard, the mouse on a control, a figure copied to the clipboard, and what
 // a screen reader reads and hears.
+import assert from 'node:assert/strict';
+
 import { press } from '../../tools/browser/keys.mjs';
 
 const WAIT_MS = 20000;
+
+// A control's place as the page's screen-reader mirror records it: { x, y, width, height }.
+async function placeIn(mirrored) {
+    const [x, y, width, height] = (await mirrored.getAttribute('data-rect')).split(' ').map(Number);
+    return { x, y, width, height };
+}
 
 export class ProgramPage {
     constructor(page, cdp) {
@@ -123,16 +131,36 @@ export class ProgramPage {
 
     // Where the control with this object name is, as its element in the page's screen-reader
     // mirror records it: { x, y, width, height }.
-    async placeOf(objectName) {
-        const rect = await this.page.locator(`[data-object-name="${objectName}"]`).first()
-            .getAttribute('data-rect');
-        const [x, y, width, height] = rect.split(' ').map(Number);
-        return { x, y, width, height };
+    placeOf(objectName) {
+        return placeIn(this.page.locator(`[data-object-name="${objectName}"]`).first());
     }
 
     // Clicks the middle of the control with this object name, where a person would.
     async click(objectName) {
-        const box = await this.placeOf(objectName);
+        await this.clickAt(await this.placeOf(objectName));
+    }
+
+    // Clicks the middle of the control a screen reader knows by this role and name (a menu, a
+    // menu item), in the window shown last, where a person would.
+    async clickNamed(role, name) {
+        const mirrored = this.page.getByRole(role, { name, exact: true }).last();
+        await mirrored.waitFor({ state: 'attached', timeout: WAIT_MS });
+        await this.clickAt(await placeIn(mirrored));
+    }
+
+    // Clicks the page where no window of the program lies.
+    async clickBesideTheWindows() {
+        const { width, height } = this.page.viewportSize();
+        const windows = (await this.windows()).filter(window => window.shown);
+        const point = [[2, 2], [width - 2, 2], [2, height - 2], [width - 2, height - 2]].find(([x, y]) =>
+            windows.every(window => x < window.x || x > window.x + window.width ||
+                                    y < window.y || y > window.y + window.height));
+        assert.ok(point, 'a corner of the page no window covers');
+        await this.page.mouse.click(...point);
+        await this.settle();
+    }
+
+    async clickAt(box) {
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         await this.settle();
     }

@@ -13,6 +13,9 @@ import { ProgramPage } from './ProgramPage.mjs';
 const MAIN = 'Quorvane';
 const TEST = 'Quorvane';
 const RESULTS = 'Quorvane Results';
+const HELP = 'Quorvane Help';
+// The program's message boxes carry its name.
+const BOX = 'Quorvane';
 const TEST_OR_PROMPT = [TEST, 'Error'];
 // More prompts than any start of a test brings, on the desktop too.
 const MOST_PROMPTS = 10;
@@ -41,6 +44,26 @@ async function openProgram(contextOptions = {}) {
 async function startPracticeOfFives(program) {
     await program.fill('txtMin', '5');
     await program.fill('txtMax', '5');
+    await program.press('u', ['Alt']);
+    return program.waitForWindow(TEST, { sizable: true });
+}
+
+// Answers the error prompt at a practice's start Yes, then No: the same text fails again, so the
+// prompt comes back until the answer is No, and the test window opens.
+async function answerYesThenNo(program) {
+    await program.markWindowsSeen();
+    await program.press('y');
+    await program.waitForWindow('Error', { seen: false });
+    await program.press('n');
+    await program.waitForWindow(TEST, { sizable: true });
+    await program.waitForNoWindow('Error');
+}
+
+const MAIN_WINDOW = 'main window';
+const TEST_WINDOW = 'test window';
+
+// An untimed practice started from the main window by its access key.
+async function startFromKeys(program) {
     await program.press('u', ['Alt']);
     return program.waitForWindow(TEST, { sizable: true });
 }
@@ -152,6 +175,144 @@ describe('the keys', () => {
     });
 });
 
+// Each route starts in the main window, set for a practice of fives, and leaves the program in
+// the main window or in the test window, which it returns; from there a practice goes on by the
+// keyboard alone, so a focus left outside the windows shows. A route that changes the numbers
+// says what the first one is like then, or null where it does not matter.
+const FOCUS_ROUTES = [
+    { name: 'a menu choice from the keyboard', firstSource: /^5\.\d\d$/, take: async program => {
+        // Alt+O is One Minute Test's as well: the menus are reached through Help's.
+        await program.markWindowsSeen();
+        await program.press('h', ['Alt']);
+        await program.waitForWindow('', { seen: false });
+        await program.press('ArrowLeft');
+        await program.press('d');
+        await program.press('ArrowDown');
+        await program.press('ArrowDown');
+        await program.press('Enter');
+        await program.waitForNoWindow('');
+        return MAIN_WINDOW;
+    } },
+    { name: 'a menu choice with the mouse', take: async program => {
+        // A window shown under the pointer ignores clicks for the double-click interval.
+        await program.page.waitForTimeout(DOUBLE_CLICK_MS);
+        await program.clickNamed('menuitem', 'Options');
+        await program.clickNamed('menuitem', 'Font');
+        await program.clickNamed('menuitemradio', '12');
+        return MAIN_WINDOW;
+    } },
+    { name: 'the Num Lock hint, come and gone', take: async program => {
+        await startFromKeys(program);
+        await program.markWindowsSeen();
+        await program.press('KeypadHome');
+        await program.waitForWindow('', { seen: false });
+        await program.waitForNoWindow('');
+        return TEST_WINDOW;
+    } },
+    { name: 'the error prompt answered Yes, then No', firstSource: null, take: async program => {
+        await program.fill('txtMin', 'x');
+        await program.press('u', ['Alt']);
+        await program.waitForWindow('Error');
+        await answerYesThenNo(program);
+        return TEST_WINDOW;
+    } },
+    { name: '"No numbers entered." answered OK', take: async program => {
+        await startFromKeys(program);
+        await program.markWindowsSeen();
+        await program.press('r', ['Alt']);
+        await program.waitForWindow(BOX, { seen: false });
+        await program.press('Enter');
+        await program.waitForWindow(MAIN, { seen: true });
+        return MAIN_WINDOW;
+    } },
+    { name: 'the results window, left by Reset', take: async program => {
+        await startFromKeys(program);
+        await program.type('5\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        await program.waitForWindow(RESULTS);
+        await program.press('r', ['Alt']);
+        await program.waitForNoWindow(RESULTS);
+        return MAIN_WINDOW;
+    } },
+    // The main window comes back from the About box as it first opened.
+    { name: 'the About box, closed', firstSource: null, take: async program => {
+        await program.markWindowsSeen();
+        await program.press('h', ['Alt']);
+        await program.press('a');
+        await program.waitForWindow('', { frameless: true, seen: false });
+        await program.press('Enter');
+        await program.waitForNoWindow('');
+        return MAIN_WINDOW;
+    } },
+    { name: 'the help viewer, opened by F1 and closed', take: async program => {
+        await program.press('F1');
+        await program.waitForWindow(HELP);
+        await program.press('Escape');
+        await program.waitForNoWindow(HELP);
+        return MAIN_WINDOW;
+    } },
+    { name: 'a click beside the windows, then one back in the test window', take: async program => {
+        const testWindow = await startFromKeys(program);
+        await program.clickBesideTheWindows();
+        await program.clickAt({ ...testWindow, height: 24 });
+        return TEST_WINDOW;
+    } },
+];
+
+describe('the keys stay the program\'s', () => {
+    for (const { name, take, firstSource = /^5$/ } of FOCUS_ROUTES) {
+        test(`after ${name}`, async () => {
+            const program = await openProgram();
+            await program.fill('txtMin', '5');
+            await program.fill('txtMax', '5');
+            if (await take(program) === MAIN_WINDOW)
+                await startFromKeys(program);
+            let testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+            if (firstSource !== null)
+                assert.match(entriesOf(findOne(testWindow, 'list', 'Source List'))[0], firstSource);
+            await program.type('5');
+            assert.equal(findOne(await program.accessibleTree(), 'textbox', 'User Input').value, '5');
+            await program.type('\n');
+            testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+            assert.equal(entriesOf(findOne(testWindow, 'list', 'Entered numbers')).at(-1), '5');
+            assert.deepEqual(program.errors, []);
+            await program.page.context().close();
+        });
+    }
+});
+
+describe('F1', () => {
+    // The page's focus, as a click beside the windows or a closed popup leaves it: on the body.
+    const focusStates = [
+        { name: 'in the window', lose: async () => {} },
+        { name: 'fallen to the page', lose: program => program.page.evaluate(() => document.activeElement.blur()) },
+    ];
+    const windows = [
+        { name: 'the main window', open: async () => {} },
+        { name: 'the test window', open: startFromKeys },
+    ];
+    for (const window of windows) {
+        for (const focus of focusStates) {
+            test(`in ${window.name}, the focus ${focus.name}, opens the program's help and no browser tab`, async () => {
+                const program = await openProgram();
+                await window.open(program);
+                const cdp = await browser.newBrowserCDPSession();
+                const pages = async () => (await cdp.send('Target.getTargets')).targetInfos
+                    .filter(target => target.type === 'page').length;
+                const before = await pages();
+                await focus.lose(program);
+                await program.press('F1');
+                await program.waitForWindow(HELP);
+                await program.page.waitForTimeout(500);
+                assert.equal(await pages(), before, 'the browser opened no page of its own');
+                await cdp.detach();
+                await program.page.context().close();
+            });
+        }
+    }
+});
+
 // The nodes below `node`, itself included, that `matches`.
 function findAll(node, matches) {
     return [...(matches(node) ? [node] : []), ...node.children.flatMap(child => findAll(child, matches))];
@@ -247,13 +408,7 @@ describe('the error prompt', () => {
         for (const answer of ['Yes', 'No'])
             findOne(prompt, 'button', answer);
         assert.match(await program.announcement(), /^Error number \d+ unknown\. Try again\?$/);
-        await program.markWindowsSeen();
-        await program.press('y');
-        // The same text fails again, so the prompt comes back until the answer is No.
-        await program.waitForWindow('Error', { seen: false });
-        await program.press('n');
-        await program.waitForWindow(TEST, { sizable: true });
-        await program.waitForNoWindow('Error');
+        await answerYesThenNo(program);
         assert.deepEqual(program.errors, []);
         await program.page.context().close();
     });

@@ -8,8 +8,13 @@ const KEYS = {
     '.': { key: '.', code: 'NumpadDecimal', location: KEYPAD, keyCode: 110, text: '.' },
     // The keypad's decimal key on a layout whose decimal sign is a comma (German, French, ...).
     KeypadComma: { key: ',', code: 'NumpadDecimal', location: KEYPAD, keyCode: 110, text: ',' },
+    Enter: { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r' },
+    Escape: { key: 'Escape', code: 'Escape', keyCode: 27 },
+    F1: { key: 'F1', code: 'F1', keyCode: 112 },
     Tab: { key: 'Tab', code: 'Tab', keyCode: 9 },
     ArrowDown: { key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
+    ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
+    ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
     Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
     // Keypad 7 with Num Lock off.
     KeypadHome: { key: 'Home', code: 'Numpad7', location: KEYPAD, keyCode: 36 },

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PageKeyboard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <emscripten/bind.h>
+
+#include <array>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+using emscripten::val;
+
+// The one keyboard keeper while the program runs; the page's listeners outlive nothing else.
+PageKeyboard* keeper = nullptr;
+
+// Whether the event came from the element that holds the program's windows
+// (packaging/web/quorvane.html); from inside Qt's shadow root it comes from its host there.
+bool isInsideTheProgram(const val& target) {
+    return target.instanceof
+        (val::global("Element")) && !target.call<val>("closest", std::string("#screen")).isNull();
+}
+
+// The keys the program answers, which the browser would otherwise take for its own: F1 (help),
+// F10 and Alt (its menus), Alt with a letter or digit (the access keys), Enter, Escape,
+// Backspace, Tab and Shift+Tab inside a window, and every key of the keypad. Keys the program
+// leaves alone keep the browser's meaning: Ctrl+T, Ctrl+W, Ctrl+L, F5, F11, zoom, Alt+Left.
+bool isProgramKey(const val& event) {
+    const std::string key = event["key"].as<std::string>();
+    const std::string code = event["code"].as<std::string>();
+    const bool control = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
+    if (control)
+        return false;
+    if (event["altKey"].as<bool>())
+        return key == "Alt" || key.size() == 1;
+    if (code.rfind("Numpad", 0) == 0)
+        return true;
+    static constexpr std::array<const char*, 6> programKeys{"F1",     "F10",       "Enter",
+                                                            "Escape", "Backspace", "Tab"};
+    for (const char* programKey : programKeys) {
+        if (key == programKey)
+            return true;
+    }
+    return false;
+}
+
+bool focusIsOnThePage() {
+    const val document = val::global("document");
+    const val focused = document["activeElement"];
+    return focused.isNull() || focused.strictlyEquals(document["body"]);
+}
+
+// The element with the focus, inside the shadow roots it lies in.
+val focusedElement() {
+    val focused = val::global("document")["activeElement"];
+    while (!focused.isNull() && focused["shadowRoot"].instanceof
+           (val::global("ShadowRoot")) && !focused["shadowRoot"]["activeElement"].isNull())
+        focused = focused["shadowRoot"]["activeElement"];
+    return focused;
+}
+
+// Activating a window focuses its canvas, where Qt reads the keys.
+bool focusActiveWindow() {
+    QWindow* active = QGuiApplication::focusWindow();
+    if (active == nullptr)
+        return false;
+    active->requestActivate();
+    return true;
+}
+
+// The focus leaves an element before it lands anywhere: look once it has landed.
+void focusLeft(val event) {
+    if (keeper == nullptr || !event["relatedTarget"].isNull())
+        return;
+    QTimer::singleShot(0, keeper, [] {
+        if (focusIsOnThePage())
+            focusActiveWindow();
+    });
+}
+
+// Runs first, in the capture phase, before Qt's own listener on the window.
+void keyArrived(val event) {
+    if (keeper == nullptr || QGuiApplication::focusWindow() == nullptr || !isProgramKey(event))
+        return;
+    event.call<void>("preventDefault");
+    if (isInsideTheProgram(event["target"]))
+        return;
+    // Arrived outside the windows: the same key again, where the focus now is, if that is in a
+    // window. Qt reads a key's name, code and modifiers, which the copy keeps.
+    event.call<void>("stopPropagation");
+    focusActiveWindow();
+    const val focused = focusedElement();
+    if (isInsideTheProgram(val::global("document")["activeElement"]))
+        focused.call<bool>("dispatchEvent",
+                           val::global("KeyboardEvent").new_(event["type"], event));
+}
+
+const std::array<const char*, 3> listenedEvents{"focusout", "keydown", "keyup"};
+
+val listenerFor(const char* eventName) {
+    return val::module_property(std::string(eventName) == "focusout" ? "quorvaneFocusLeft"
+                                                                     : "quorvaneKeyArrived");
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quorvane_page_keyboard) {
+    emscripten::function("quorvaneFocusLeft", &focusLeft);
+    emscripten::function("quorvaneKeyArrived", &keyArrived);
+}
+
+PageKeyboard::PageKeyboard(QObject* parent)
+    : QObject(parent)
+    , document_(val::global("document")) {
+    keeper = this;
+    qApp->installEventFilter(this);
+    for (const char* eventName : listenedEvents)
+        document_.call<void>("addEventListener", std::string(eventName), listenerFor(eventName),
+                             true);
+}
+
+// A desktop activates a tool window as it opens, as the About box; the page leaves it inactive,
+// so that its keys would go to the window below.
+bool PageKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Show && window != nullptr && window->type() == Qt::Tool &&
+        !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        QTimer::singleShot(0, window, [window] {
+            if (window->isVisible())
+                window->requestActivate();
+        });
+    }
+    return false;
+}
+
+PageKeyboard::~PageKeyboard() {
+    for (const char* eventName : listenedEvents)
+        document_.call<void>("removeEventListener", std::string(eventName), listenerFor(eventName),
+                             true);
+    keeper = nullptr;
+}
+
+} // namespace quorvane
