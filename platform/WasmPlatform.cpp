@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // For a web page: Qt places the windows inside the page where the program asks, and draws their
 // frames itself from the window flags. The page outlives the program, so the end is announced to
-// it. Screen readers are served by a bridge of the program's own.
+// it, and the program stays idle in it. Screen readers are served by a bridge of the program's own.
 #include "platform/Platform.h"
 
 #include "platform/PageKeyboard.h"
 #include "platform/ScreenReaderMirror.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <emscripten/val.h>
 
@@ -37,13 +38,34 @@ void keepKeysOnTheProgram() {
     new PageKeyboard(QCoreApplication::instance());
 }
 
-// The page listens for "quorvane-ended" (packaging/web/quorvane-page.js).
+namespace {
+
+// Ends nothing: Qt's own listeners in the page outlive the application, so an application that
+// ended would be destroyed while a late key or click, or the page's unload, still calls into it.
+class StayIdle : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::Quit;
+    }
+};
+
+} // namespace
+
+// The page listens for "quorvane-ended" (packaging/web/quorvane-page.js) and says that the program
+// has ended; the program, its windows closed, stays idle in the page until the page is left.
 void quitProgram() {
+    static bool alreadyEnded = false;
+    if (alreadyEnded)
+        return;
+    alreadyEnded = true;
     const emscripten::val window = emscripten::val::global("window");
     const emscripten::val ended =
         emscripten::val::global("Event").new_(std::string("quorvane-ended"));
     window.call<bool>("dispatchEvent", ended);
-    QCoreApplication::quit();
+    QCoreApplication::instance()->installEventFilter(new StayIdle(QCoreApplication::instance()));
 }
 
 } // namespace quorvane

@@ -479,7 +479,55 @@ describe('the test window', () => {
     }
 });
 
+// Keys and clicks, as an impatient person goes on pressing while the program ends: the keypad,
+// Untimed Practice's access key, where the main window's Exit button sits, and other points.
+async function keepPressing(program, exit, count) {
+    for (let i = 0; i < count; i++) {
+        await program.press('1');
+        await program.clickAt(exit);
+        await program.press('u', ['Alt']);
+        await program.page.mouse.click(300 + i * 7, 300 + i * 5);
+    }
+}
+
+// Each way out, from the window it is taken in.
+const EXITS = [
+    { name: 'the main window\'s Exit button', prepare: async () => {},
+      exit: program => program.click('cmdExit') },
+    { name: 'File > Exit', prepare: async () => {}, exit: async program => {
+        await program.press('f', ['Alt']);
+        await program.press('x');
+    } },
+    { name: 'the results window\'s Exit', prepare: async program => {
+        await startPracticeOfFives(program);
+        await program.type('5\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        await readFigures(program);
+    }, exit: program => program.press('x', ['Alt']) },
+];
+
 describe('Exit', () => {
+    for (const { name, prepare, exit } of EXITS) {
+        test(`by ${name}, while keys and clicks keep coming, ends cleanly; the program starts again`, async () => {
+            const program = await openProgram();
+            await program.page.waitForTimeout(DOUBLE_CLICK_MS);
+            const exitButton = await program.placeOf('cmdExit');
+            await prepare(program);
+            await Promise.all([exit(program), keepPressing(program, exitButton, 30)]);
+            const again = program.page.getByRole('button', { name: 'Start Quorvane again' });
+            await again.waitFor({ state: 'visible', timeout: 10000 });
+            await again.click();
+            await program.waitForWindow(MAIN);
+            await startPracticeOfFives(program);
+            await program.type('5\n');
+            const testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+            assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), ['5']);
+            assert.deepEqual(program.errors, []);
+            await program.page.context().close();
+        });
+    }
+
     test('ends the program, and the page offers to start it again', async () => {
         const program = await openProgram();
         await program.press('x', ['Alt']);
