@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launchChromium } from '../../tools/browser/chromium.mjs';
 import { serveFolder } from '../../tools/browser/serve.mjs';
+import { runMonkey } from '../../tools/page-monkey.mjs';
 import { ProgramPage } from './ProgramPage.mjs';
 
 const MAIN = 'Quorvane';
@@ -538,5 +539,17 @@ describe('Exit', () => {
         await again.click();
         await program.waitForWindow(MAIN);
         await program.page.context().close();
+    });
+});
+
+describe('a random run', () => {
+    test('of a minute, with a fixed seed, keeps the keys in the program, with no error, no page of the browser\'s and no window twice', async () => {
+        const findings = [];
+        const found = await runMonkey({ browser, url: `${site.url}quorvane.html`, seconds: 60, seed: 20270102,
+                                        log: finding => findings.push(finding) });
+        assert.ok(found.steps > 100, `${found.steps} steps`);
+        assert.deepEqual({ ...found, steps: undefined },
+                         { focusLosses: 0, errors: 0, newPages: 0, doubledWindows: 0, steps: undefined },
+                         findings.join('\n'));
     });
 });
