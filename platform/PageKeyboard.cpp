@@ -56,49 +56,35 @@ bool focusIsOnThePage() {
     return focused.isNull() || focused.strictlyEquals(document["body"]);
 }
 
-// The element with the focus, inside the shadow roots it lies in.
-val focusedElement() {
-    val focused = val::global("document")["activeElement"];
-    while (!focused.isNull() && focused["shadowRoot"].instanceof
-           (val::global("ShadowRoot")) && !focused["shadowRoot"]["activeElement"].isNull())
-        focused = focused["shadowRoot"]["activeElement"];
-    return focused;
-}
-
 // Activating a window focuses its canvas, where Qt reads the keys.
-bool focusActiveWindow() {
-    QWindow* active = QGuiApplication::focusWindow();
-    if (active == nullptr)
-        return false;
-    active->requestActivate();
-    return true;
+void focusActiveWindow() {
+    if (QWindow* active = QGuiApplication::focusWindow())
+        active->requestActivate();
 }
 
-// The focus leaves an element before it lands anywhere: look once it has landed.
+void focusActiveWindowIfLost() {
+    if (focusIsOnThePage())
+        focusActiveWindow();
+}
+
+// Focus that leaves for nowhere goes back at once, and once more when Qt has had its turn, as the
+// window that was active may be the one just hidden.
 void focusLeft(val event) {
     if (keeper == nullptr || !event["relatedTarget"].isNull())
         return;
-    QTimer::singleShot(0, keeper, [] {
-        if (focusIsOnThePage())
-            focusActiveWindow();
-    });
+    focusActiveWindowIfLost();
+    QTimer::singleShot(0, keeper, &focusActiveWindowIfLost);
 }
 
-// Runs first, in the capture phase, before Qt's own listener on the window.
+// Runs first, in the capture phase, before Qt's own listener on the window. A key of the program's
+// that still arrives on the page brings the focus back, for the keys after it; it is not handed
+// on itself, since a key handled inside this listener could not wait for a message box it opens.
 void keyArrived(val event) {
     if (keeper == nullptr || QGuiApplication::focusWindow() == nullptr || !isProgramKey(event))
         return;
     event.call<void>("preventDefault");
-    if (isInsideTheProgram(event["target"]))
-        return;
-    // Arrived outside the windows: the same key again, where the focus now is, if that is in a
-    // window. Qt reads a key's name, code and modifiers, which the copy keeps.
-    event.call<void>("stopPropagation");
-    focusActiveWindow();
-    const val focused = focusedElement();
-    if (isInsideTheProgram(val::global("document")["activeElement"]))
-        focused.call<bool>("dispatchEvent",
-                           val::global("KeyboardEvent").new_(event["type"], event));
+    if (!isInsideTheProgram(event["target"]))
+        focusActiveWindow();
 }
 
 const std::array<const char*, 3> listenedEvents{"focusout", "keydown", "keyup"};

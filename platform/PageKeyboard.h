@@ -11,9 +11,8 @@ namespace quorvane {
 // the active one: a tool tip or a menu that took it and is hidden leaves it on the page, and so
 // does a click beside the windows. The keys typed then would reach the browser instead (F1 its
 // own help) and never the program. While it lives, this brings the focus back to the active
-// window whenever it falls to the page, hands the active window any of the program's keys that
-// still arrive outside it, and keeps the browser's own meaning off the keys the program uses. It
-// also activates a tool window as it opens, as desktops do and the page does not.
+// window whenever it falls to the page, and keeps the browser's own meaning off the keys the
+// program uses. It also activates a tool window as it opens, as desktops do and the page does not.
 class PageKeyboard : public QObject {
 public:
     explicit PageKeyboard(QObject* parent);

@@ -91,10 +91,14 @@ export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(),
         async () => {
             const field = pick(RANGE_FIELDS);
             const text = pick(TEXTS);
-            if (await program.page.locator(`[data-object-name="${field}"]`).count() === 0)
+            const mirrored = program.page.locator(`[data-object-name="${field}"]`).first();
+            // The field's window may close between a look and a click: then there is nothing to type in.
+            const rect = await mirrored.getAttribute('data-rect', { timeout: 500 }).catch(() => null);
+            if (rect === null)
                 return;
+            const [x, y, width, height] = rect.split(' ').map(Number);
             actions.push(`type ${JSON.stringify(text)} into ${field}`);
-            await program.click(field);
+            await program.clickAt({ x, y, width, height });
             await program.press('a', ['Control']);
             for (const character of text)
                 await program.press(character);
