@@ -45,7 +45,9 @@ case "${1:-}" in
                    wineserver -w
                    wineserver -p </dev/null >/dev/null 2>&1
                    exec wine wineboot </dev/null >/dev/null 2>&1 ;;
-    --end-server) exec wineserver -k ;;
+    # Ending a server that has already gone is no fault.
+    --end-server) wineserver -k 2>/dev/null || true
+                  exit 0 ;;
     --server-gone) exec wineserver -w ;;
 esac
 exec wine "$@"
