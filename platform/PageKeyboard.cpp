@@ -17,14 +17,15 @@ namespace {
 
 using emscripten::val;
 
-// The one keyboard keeper while the program runs; the page's listeners outlive nothing else.
+// The keeper the page's listeners serve, or none once it is gone.
 PageKeyboard* keeper = nullptr;
 
 // Whether the event came from the element that holds the program's windows
 // (packaging/web/quorvane.html); from inside Qt's shadow root it comes from its host there.
 bool isInsideTheProgram(const val& target) {
-    return target.instanceof
-        (val::global("Element")) && !target.call<val>("closest", std::string("#screen")).isNull();
+    if (!target.instanceof (val::global("Element")))
+        return false;
+    return !target.call<val>("closest", std::string("#screen")).isNull();
 }
 
 // The keys the program answers, which the browser would otherwise take for its own: F1 (help),
