@@ -118,7 +118,7 @@ export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(),
         }
         if (await programEnded(program.page)) {
             actions.push('Start Quorvane again');
-            await program.page.getByRole('button', { name: 'Start Quorvane again' }).click();
+            await program.startAgain();
             await program.waitForWindow('Quorvane');
             return;
         }

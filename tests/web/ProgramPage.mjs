@@ -160,6 +160,14 @@ export class ProgramPage {
         await this.settle();
     }
 
+    // Clicks "Start Quorvane again" where a person would (whatever lies on top there takes the
+    // click), and returns once the page has loaded again.
+    async startAgain() {
+        const box = await this.page.getByRole('button', { name: 'Start Quorvane again' }).boundingBox();
+        await Promise.all([this.page.waitForEvent('load'),
+                           this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2)]);
+    }
+
     async clickAt(box) {
         await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         await this.settle();

@@ -518,7 +518,7 @@ describe('Exit', () => {
             await Promise.all([exit(program), keepPressing(program, exitButton, 30)]);
             const again = program.page.getByRole('button', { name: 'Start Quorvane again' });
             await again.waitFor({ state: 'visible', timeout: 10000 });
-            await again.click();
+            await program.startAgain();
             await program.waitForWindow(MAIN);
             await startPracticeOfFives(program);
             await program.type('5\n');
@@ -536,7 +536,7 @@ describe('Exit', () => {
         await again.waitFor({ state: 'visible', timeout: 10000 });
         assert.match(await program.page.evaluate(() => document.body.innerText), /Quorvane has ended/);
         assert.ok(await again.evaluate(button => button === document.activeElement));
-        await again.click();
+        await program.startAgain();
         await program.waitForWindow(MAIN);
         await program.page.context().close();
     });
