@@ -47,7 +47,7 @@ double baselineMilliseconds(const QStringList& entries) {
     PaintWatcher shown(list.viewport());
     QElapsedTimer timer;
     timer.start();
-    list.model.setStringList(entries);
+    list.setEntries(entries);
     list.show();
     shown.waitForPaint();
     return sinceMilliseconds(timer);

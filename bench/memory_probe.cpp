@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     }
     BareList list;
     PaintWatcher shown(list.viewport());
-    list.model.setStringList(numbersAsTexts());
+    list.setEntries(numbersAsTexts());
     list.resize(151, 284);
     list.show();
     shown.waitForPaint();

@@ -7,8 +7,13 @@
 # (3.1.69, which ships its system libraries prebuilt, so nothing is downloaded), and installs it
 # into PREFIX. Host tools (moc, rcc, uic, syncqt) come from Debian's qt6-base-dev 6.8.2 via
 # QT_HOST_PATH, so run it on Debian 13 (trixie).
-# Result: static QtCore, QtGui, QtWidgets, QtTest, the wasm platform plugin, Qt's two embedded
-# DejaVu fonts; no SQL, Network, Xml, Concurrent, PrintSupport, D-Bus, ICU.
+#
+# Two kits, by KIT (README.md says what each holds):
+#   KIT=lean (default)  compiled for size (-optimize-size: -Oz), the Widgets and Gui features a
+#                       program of line edits, lists, buttons, menus, message boxes and a rich-text
+#                       viewer does not use left out, and Qt's embedded DejaVu Sans Mono dropped
+#                       (DejaVu Sans stays): qt6-wasm-6.8.2-lean.
+#   KIT=full            the first kit: Qt's defaults (-Os), every Widgets feature: qt6-wasm-6.8.2.
 #
 # Needs root (apt-get) and a deb-src entry for trixie. Knobs (env):
 #   WORK=$TMPDIR/qt6-wasm-work  work folder: src/, build/, logs
@@ -22,9 +27,28 @@ set -euo pipefail
 PREFIX=$(realpath -m "$1")
 WORK=${WORK:-${TMPDIR:-/tmp}/qt6-wasm-work}
 JOBS=${JOBS:-2}
+KIT=${KIT:-lean}
 QT_VERSION=6.8.2
 mkdir -p "$WORK"
 t() { echo "== $(date -u +%H:%M:%S) $*"; }
+
+# Features the lean kit leaves out. Kept on purpose: accessibility, cssparser (the help viewer's
+# HTML needs it for bold text and list bullets), textbrowser, menus, message boxes, QSettings.
+LEAN_OFF="datetimeedit datetimeparser dockwidget gestures mimetype style-stylesheet
+  itemviews tableview treeview listview columnview listwidget tablewidget treewidget
+  combobox completer fscompleter fontcombobox textmarkdownreader textmarkdownwriter textodfwriter
+  imageformat_bmp imageformat_ppm imageformat_jpeg jpeg gif ico movie pdf
+  colordialog fontdialog filedialog inputdialog progressdialog errormessage wizard mdiarea
+  calendarwidget undoview undogroup undostack keysequenceedit systemtrayicon sessionmanager
+  syntaxhighlighter dial lcdnumber splashscreen commandlinkbutton toolbox splitter tabwidget
+  tabbar toolbar statusbar sizegrip rubberband scroller spinbox progressbar whatsthis
+  graphicsview graphicseffect xmlstream"
+case "$KIT" in
+    lean) EXTRA=(-optimize-size)
+          for f in $LEAN_OFF; do EXTRA+=("-no-feature-$f"); done ;;
+    full) EXTRA=() ;;
+    *) echo "KIT must be lean or full" >&2; exit 2 ;;
+esac
 
 t "installing Debian packages"
 export DEBIAN_FRONTEND=noninteractive
@@ -48,6 +72,12 @@ if ! ls qt6-base_"$QT_VERSION"*.dsc >/dev/null 2>&1; then
 fi
 rm -rf qtbase
 dpkg-source -x "$(ls qt6-base_"$QT_VERSION"*.dsc | tail -1)" qtbase >/dev/null
+if [ "$KIT" = lean ]; then
+    # DejaVu Sans Mono is embedded beside DejaVu Sans for monospace text, which the lean kit's
+    # programs do not show: 0.3 MB less to download.
+    sed -i "/DejaVuSansMono.ttf/d" qtbase/src/plugins/platforms/wasm/CMakeLists.txt \
+        qtbase/src/plugins/platforms/wasm/qwasmfontdatabase.cpp
+fi
 
 # Debian's enable_skip_plugins.patch turns QT_SKIP_AUTO_PLUGIN_INCLUSION on; a static program
 # would then not link the wasm platform plugin, so it is turned off again here.
@@ -57,7 +87,7 @@ CONFIGURE=(nice -n 19 "$WORK/src/qtbase/configure"
     -nomake examples -nomake tests
     -no-dbus -no-icu -accessibility
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
-    -no-feature-printsupport
+    -no-feature-printsupport "${EXTRA[@]}"
     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF)
 t "configure: ${CONFIGURE[*]}"

@@ -19,9 +19,10 @@ case "$kind" in
     windows) tarball_name=qt6-mingw-$qt_version.tar.xz
              unpacked=prefix
              expected_sha256=2a9191b558f032b4fbdb0bfffa69e62705608e4d27b5a02330254b1755598844 ;;
-    wasm) tarball_name=qt6-wasm-$qt_version.tar.xz
-          unpacked=qt6-wasm-$qt_version
-          expected_sha256=745de6b0bbf2a70adc0489df62d33cdac01aae0cb27522721115e40579e387c1 ;;
+    # The lean kit: Qt compiled for size, without the features the program does not use.
+    wasm) tarball_name=qt6-wasm-$qt_version-lean.tar.xz
+          unpacked=qt6-wasm-$qt_version-lean
+          expected_sha256=c3acb11da41c090569facce57cc877bdaba284d5e497139d2a3e1be536aea19f ;;
     *) sed -n '3,13s/^# \{0,1\}//p' "$0" >&2
        exit 2 ;;
 esac
@@ -42,7 +43,9 @@ case "$host_tools" in
        exit 1 ;;
 esac
 
-if [ -f "$stamp" ] && [ -f "$cache/prefix/lib/cmake/Qt6/Qt6Config.cmake" ] \
+# Kept while it is the kit named above (or one built here): a new kit replaces an old one.
+if grep -qE " $expected_sha256\$|^built by " "$stamp" 2>/dev/null \
+   && [ -f "$cache/prefix/lib/cmake/Qt6/Qt6Config.cmake" ] \
    && grep -q " $qt_version" "$cache/prefix/source-package" 2>/dev/null; then
     exit 0
 fi
