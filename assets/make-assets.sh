@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates Quorvane's image assets in the folder holding this script:
 #   quorvane-{16,32,48,64,128,256}.png  the program icon, rendered from quorvane.svg
+#   quorvane-{192,512}.png              the icon for the web page's installed app
+#   quorvane-maskable-512.png           the same on white, with room around it for the round or
+#                                       squircle masks a phone's home screen cuts it with
 #   wordmark.png                        300x66 RGB, "Quorvane" hand-lettered in white on black
 # Needs: librsvg2-bin (rsvg-convert), imagemagick (convert, composite),
 #        fontconfig (fc-match) and fonts-comic-neue.
@@ -21,9 +24,13 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # --- Icon -------------------------------------------------------------------
-for size in 16 32 48 64 128 256; do
+for size in 16 32 48 64 128 256 192 512; do
     rsvg-convert -w "$size" -h "$size" -f png -o "quorvane-$size.png" quorvane.svg
 done
+# A mask keeps the centre circle of 80 % of the width; the icon, 62.5 % wide, stays inside it.
+rsvg-convert -w 320 -h 320 -f png -o "$tmp/maskable-icon.png" quorvane.svg
+convert -size 512x512 xc:white "$tmp/maskable-icon.png" -gravity center -composite \
+    "${png_opts[@]}" quorvane-maskable-512.png
 
 # --- Wordmark ---------------------------------------------------------------
 font=$(fc-match -f '%{file}' 'Comic Neue:bold')

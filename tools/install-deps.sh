@@ -13,7 +13,10 @@
 # tests run in xvfb-run) and xdotool to try the installed
 # program, and Qt for Windows (tools/find-qt-kit.sh), which needs Debian 13; with "web",
 # Emscripten, Node.js and npm, Chromium and Qt for WebAssembly (tools/find-qt-kit.sh, Debian 13
-# too), and the pinned npm packages the browser test and the web benchmark drive Chromium with.
+# too), brotli for Python (the site's compressed files), nginx with its brotli module (the page
+# test serves the site through it, started on a port of its own: Debian's service is not
+# started), and the pinned npm packages the browser test and the web benchmark drive Chromium
+# with.
 set -euo pipefail
 
 packages=(
@@ -29,7 +32,8 @@ case "${1:-}" in
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xauth xdotool) ;;
-    web) packages+=(emscripten nodejs npm chromium zip xz-utils) ;;
+    web) packages+=(emscripten nodejs npm chromium zip xz-utils python3-brotli
+                 nginx libnginx-mod-http-brotli-static) ;;
 esac
 
 missing=()
@@ -42,6 +46,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
+    # No service starts: a web server installed for the tests has no business on port 80.
+    no_services=/usr/sbin/policy-rc.d
+    if [ ! -e "$no_services" ]; then
+        trap '"${as_root[@]}" rm -f "$no_services"' EXIT
+        printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "$no_services" >/dev/null
+        "${as_root[@]}" chmod 755 "$no_services"
+    fi
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

@@ -4,12 +4,18 @@
 // waits for the answer, keeps the test window's place across a reload, says in words what it
 // needs or that it has ended, and can be read and used with a screen reader from the start.
 import assert from 'node:assert/strict';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launchChromium } from '../../tools/browser/chromium.mjs';
+import { launchChromium, launchChromiumProfile } from '../../tools/browser/chromium.mjs';
 import { serveFolder } from '../../tools/browser/serve.mjs';
 import { runMonkey } from '../../tools/page-monkey.mjs';
 import { ProgramPage } from './ProgramPage.mjs';
+
+const AXE_SCRIPT = createRequire(import.meta.url).resolve('../../tools/browser/node_modules/axe-core/axe.min.js');
 
 const MAIN = 'Quorvane';
 const TEST = 'Quorvane';
@@ -520,10 +526,7 @@ describe('Exit', () => {
             await again.waitFor({ state: 'visible', timeout: 10000 });
             await program.startAgain();
             await program.waitForWindow(MAIN);
-            await startPracticeOfFives(program);
-            await program.type('5\n');
-            const testWindow = findOne(await program.accessibleTree(), 'region', TEST);
-            assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), ['5']);
+            await practiceTakesKeys(program);
             assert.deepEqual(program.errors, []);
             await program.page.context().close();
         });
@@ -540,6 +543,147 @@ describe('Exit', () => {
         await program.waitForWindow(MAIN);
         await program.page.context().close();
     });
+});
+
+// Entered numbers of the test window, once a practice of fives has taken a 5 and Enter.
+async function practiceTakesKeys(program) {
+    await startPracticeOfFives(program);
+    await program.type('5\n');
+    const testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+    assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), ['5']);
+}
+
+// Records, from the page's first script on, each value the download's progress bar shows and
+// each sentence the page says while it loads.
+function recordLoading() {
+    window.loadingSeen = { progress: [], said: [] };
+    document.addEventListener('DOMContentLoaded', () => {
+        const bar = document.getElementById('download');
+        const status = document.getElementById('status');
+        const record = () => {
+            const seen = window.loadingSeen;
+            if (!bar.hidden && seen.progress.at(-1) !== bar.getAttribute('aria-valuenow'))
+                seen.progress.push(bar.getAttribute('aria-valuenow'));
+            if (status.textContent && seen.said.at(-1) !== status.textContent)
+                seen.said.push(status.textContent);
+        };
+        new MutationObserver(record).observe(document.body,
+                                             { attributes: true, childList: true, subtree: true,
+                                               characterData: true });
+    });
+}
+
+const BROKEN_DOWNLOADS = [
+    { name: 'missing', says: /does not have it right now/,
+      serve: route => route.fulfill({ status: 404, body: 'Not found' }) },
+    { name: 'interrupted', says: /download of Quorvane was interrupted/,
+      serve: route => route.abort('connectionreset') },
+    { name: 'damaged', says: /arrived damaged/,
+      serve: async route => {
+          const whole = await (await route.fetch()).body();
+          await route.fulfill({ status: 200, contentType: 'application/wasm', body: whole.subarray(0, 4096) });
+      } },
+];
+
+describe('the download', () => {
+    test('shows its progress to the end, then that the program starts, then goes away', async () => {
+        const context = await browser.newContext();
+        await context.addInitScript(recordLoading);
+        const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+        await program.waitForWindow(MAIN);
+        const { progress, said } = await program.page.evaluate(() => window.loadingSeen);
+        const percents = progress.map(Number);
+        assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'the bar only grows');
+        assert.equal(percents.at(-1), 100);
+        assert.deepEqual(said, ['Loading Quorvane\u2026', 'Starting Quorvane\u2026']);
+        assert.ok(await program.page.locator('#loading').isHidden());
+        assert.deepEqual(program.errors, []);
+        await context.close();
+    });
+
+    for (const { name, says, serve } of BROKEN_DOWNLOADS) {
+        test(`${name}, says so in plain words, and "Try again" starts the program once it is back`, async () => {
+            const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+            await context.route('**/quorvane.wasm', serve);
+            const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+            const tryAgain = program.page.getByRole('button', { name: 'Try again' });
+            await tryAgain.waitFor({ state: 'visible', timeout: 20000 });
+            const said = await program.page.locator('#status').textContent();
+            assert.match(said, says);
+            assert.doesNotMatch(said, /Aborted|ASSERTIONS|wasm|RuntimeError/);
+            assert.ok(await tryAgain.evaluate(button => button === document.activeElement));
+            await context.unroute('**/quorvane.wasm');
+            const box = await tryAgain.boundingBox();
+            await program.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+            await program.waitForWindow(MAIN);
+            await practiceTakesKeys(program);
+            await context.close();
+        });
+    }
+});
+
+describe('offline', () => {
+    test('a second visit fetches nothing; cut off, a reload shows the main window, which takes keys', async () => {
+        const program = await openProgram();
+        await program.page.evaluate(() => navigator.serviceWorker.ready);
+        const servedBefore = site.served().length;
+        await program.page.reload();
+        await program.waitForWindow(MAIN);
+        // The browser asks only whether the worker has changed.
+        assert.deepEqual(site.served().slice(servedBefore).filter(path => path !== '/quorvane-sw.js'), []);
+        await program.page.context().setOffline(true);
+        await program.page.reload();
+        await program.waitForWindow(MAIN);
+        await practiceTakesKeys(program);
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+
+    test('the page can be installed as an app', async () => {
+        const profile = await mkdtemp(join(tmpdir(), 'quorvane-profile-'));
+        const context = await launchChromiumProfile(profile);
+        try {
+            const program = await ProgramPage.open(context, `${site.url}quorvane.html`);
+            await program.waitForWindow(MAIN);
+            await program.page.evaluate(() => navigator.serviceWorker.ready);
+            const { installabilityErrors } = await program.cdp.send('Page.getInstallabilityErrors');
+            assert.deepEqual(installabilityErrors, []);
+        } finally {
+            await context.close();
+            await rm(profile, { recursive: true, force: true });
+        }
+    });
+});
+
+// What axe-core finds against the page as it is now, by rule and the elements it names.
+async function accessibilityViolations(program) {
+    await program.page.addScriptTag({ path: AXE_SCRIPT });
+    const violations = await program.page.evaluate(async () => (await window.axe.run(document)).violations);
+    return violations.map(({ id, nodes }) => `${id}: ${nodes.map(node => node.target.join(' ')).join(', ')}`);
+}
+
+const AXE_WINDOWS = [
+    { name: 'main window', open: async () => {} },
+    { name: 'test window', open: program => startPracticeOfFives(program) },
+    { name: 'results window', open: async program => {
+        await startPracticeOfFives(program);
+        await program.type('5\n');
+        await program.page.waitForTimeout(WHOLE_SECOND_MS);
+        await program.press('r', ['Alt']);
+        await readFigures(program);
+    } },
+];
+
+describe('axe-core', () => {
+    for (const { name, open } of AXE_WINDOWS) {
+        test(`finds nothing to fault with the ${name}`, async () => {
+            // The page's own policy admits no script but its own; axe is brought in for the check.
+            const program = await openProgram({ bypassCSP: true });
+            await open(program);
+            assert.deepEqual(await accessibilityViolations(program), []);
+            await program.page.context().close();
+        });
+    }
 });
 
 describe('a random run', () => {

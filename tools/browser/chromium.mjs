@@ -5,10 +5,19 @@ import { createRequire } from 'node:module';
 
 const { chromium } = createRequire(import.meta.url)('playwright-core');
 
-export function launchChromium() {
-    return chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--no-first-run'],
-    });
+const options = extraArguments => ({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArguments],
+});
+
+// `extraArguments` go on Chromium's command line after these.
+export function launchChromium(extraArguments = []) {
+    return chromium.launch(options(extraArguments));
+}
+
+// A browser context with a profile of its own in `folder`, as a person's browser has, not a
+// private window's: what installing a page as an app needs.
+export function launchChromiumProfile(folder) {
+    return chromium.launchPersistentContext(folder, options([]));
 }
