@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <emscripten/bind.h>
+#include <emscripten/em_js.h>
 
 #include <array>
 #include <string>
@@ -19,6 +20,30 @@ using emscripten::val;
 
 // The keeper the page's listeners serve, or none once it is gone.
 PageKeyboard* keeper = nullptr;
+
+// The JavaScript is the page's, out of the formatter's reach.
+// clang-format off
+// Hands a key that arrived on the page on to the element that has the focus now, once the
+// listener that calls this has returned: Qt's listener then runs first on the stack, as for any
+// key, so that a message box the key opens can wait for its answer. Nothing comes between: the
+// microtask runs before the browser's next event.
+EM_JS(void, handKeyOnToTheFocus, (emscripten::EM_VAL eventHandle), {
+    const arrived = Emval.toValue(eventHandle);
+    queueMicrotask(() => {
+        let focused = document.activeElement;
+        while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
+            focused = focused.shadowRoot.activeElement;
+        if (!focused || focused === document.body)
+            return;
+        focused.dispatchEvent(new KeyboardEvent(arrived.type, {
+            key: arrived.key, code: arrived.code, location: arrived.location,
+            repeat: arrived.repeat, ctrlKey: arrived.ctrlKey, shiftKey: arrived.shiftKey,
+            altKey: arrived.altKey, metaKey: arrived.metaKey,
+            bubbles: true, cancelable: true, composed: true,
+        }));
+    });
+});
+// clang-format on
 
 // Whether the event came from the element that holds the program's windows
 // (packaging/web/quorvane.html); from inside Qt's shadow root it comes from its host there.
@@ -78,14 +103,18 @@ void focusLeft(val event) {
 }
 
 // Runs first, in the capture phase, before Qt's own listener on the window. A key of the program's
-// that still arrives on the page brings the focus back, for the keys after it; it is not handed
-// on itself, since a key handled inside this listener could not wait for a message box it opens.
+// that still arrives on the page (where a browser moved the focus without a word, as Firefox
+// does when a tool tip goes) brings the focus back and is handed on to the window, so that no
+// key is lost.
 void keyArrived(val event) {
     if (keeper == nullptr || QGuiApplication::focusWindow() == nullptr || !isProgramKey(event))
         return;
     event.call<void>("preventDefault");
-    if (!isInsideTheProgram(event["target"]))
-        focusActiveWindow();
+    if (isInsideTheProgram(event["target"]))
+        return;
+    event.call<void>("stopPropagation");
+    focusActiveWindow();
+    handKeyOnToTheFocus(event.as_handle());
 }
 
 const std::array<const char*, 3> listenedEvents{"focusout", "keydown", "keyup"};

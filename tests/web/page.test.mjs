@@ -259,6 +259,15 @@ const FOCUS_ROUTES = [
         await program.waitForNoWindow(HELP);
         return MAIN_WINDOW;
     } },
+    // As Firefox leaves it when a tool tip goes: on the page, with no focus event to tell.
+    { name: 'the focus taken by the page without a word', take: async program => {
+        await startFromKeys(program);
+        await program.page.evaluate(() => {
+            document.body.tabIndex = -1;
+            document.body.focus();
+        });
+        return TEST_WINDOW;
+    } },
     { name: 'a click beside the windows, then one back in the test window', take: async program => {
         const testWindow = await startFromKeys(program);
         await program.clickBesideTheWindows();
