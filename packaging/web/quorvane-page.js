@@ -9,6 +9,10 @@
     // the site is made.
     const PROGRAM_BYTES = Number('@PROGRAM_BYTES@');
     const OFFLINE_WORKER = 'quorvane-sw.js';
+    // Where the first visit leaves the program it downloaded, for the offline worker to keep
+    // instead of downloading it once more.
+    const HANDED_OVER = 'quorvane-handed-over';
+    let handedOver = Promise.resolve();
 
     const screen = document.getElementById('screen');
     const loading = document.getElementById('loading');
@@ -61,7 +65,7 @@
         }
         if (!response.ok)
             throw new StartFailure(MISSING);
-        const reader = response.body.getReader();
+        const reader = handOverCopy(response.body).getReader();
         let received = 0;
         let interrupted = false;
         const counted = new ReadableStream({
@@ -92,6 +96,19 @@
         }
     }
 
+    // The program's bytes as they come; on a first visit, a copy of them goes to the offline
+    // worker's hand-over cache as well.
+    function handOverCopy(body) {
+        if (navigator.serviceWorker?.controller || !('caches' in window))
+            return body;
+        const [forProgram, forWorker] = body.tee();
+        handedOver = caches.open(HANDED_OVER)
+            .then(cache => cache.put(PROGRAM, new Response(forWorker, {
+                headers: { 'Content-Type': 'application/wasm' } })))
+            .catch(() => forWorker.cancel());
+        return forProgram;
+    }
+
     // Qt draws its title bars' icons as images; they say nothing the title does not.
     function keepWindowImagesSilent() {
         // Qt draws its windows in a shadow root of an element it puts in the screen as it starts.
@@ -111,7 +128,7 @@
 
     // Once the program runs, the browser keeps this version of the site for offline use.
     function keepForOffline() {
-        navigator.serviceWorker?.register(OFFLINE_WORKER).catch(() => {
+        handedOver.then(() => navigator.serviceWorker?.register(OFFLINE_WORKER)).catch(() => {
             // Not kept (a private window, or no https): the page still works online.
         });
     }

@@ -8,6 +8,8 @@ const VERSION = '@SITE_VERSION@';
 // [name, SHA-256 in hex] of every file of this version.
 const FILES = JSON.parse('@SITE_FILES@');
 const CACHE = `quorvane-${VERSION}`;
+// What the page left of its first download (quorvane-page.js): kept if it is of this version.
+const HANDED_OVER = 'quorvane-handed-over';
 const START_PAGE = 'quorvane.html';
 const names = new Set(FILES.map(([name]) => name));
 
@@ -15,14 +17,23 @@ function hex(digest) {
     return [...new Uint8Array(digest)].map(byte => byte.toString(16).padStart(2, '0')).join('');
 }
 
-// Fetches `name`, asking the server whether the HTTP cache's copy is current (a 304 costs no
-// download), and keeps it once its bytes are this version's.
+async function isOfThisVersion(response, sha256) {
+    const bytes = await response.clone().arrayBuffer();
+    return hex(await crypto.subtle.digest('SHA-256', bytes)) === sha256;
+}
+
+// Keeps `name` once its bytes are this version's: the page's copy where it left one, else
+// fetched from the server past the browser's HTTP cache.
 async function keep(cache, name, sha256) {
-    const response = await fetch(name, { cache: 'no-cache' });
+    const handedOver = await caches.match(name, { cacheName: HANDED_OVER });
+    if (handedOver && await isOfThisVersion(handedOver, sha256)) {
+        await cache.put(name, handedOver);
+        return;
+    }
+    const response = await fetch(name, { cache: 'no-store' });
     if (!response.ok)
         throw new Error(`${name}: ${response.status}`);
-    const bytes = await response.clone().arrayBuffer();
-    if (hex(await crypto.subtle.digest('SHA-256', bytes)) !== sha256)
+    if (!await isOfThisVersion(response, sha256))
         throw new Error(`${name} is not of version ${VERSION}`);
     await cache.put(name, response);
 }
@@ -31,6 +42,7 @@ self.addEventListener('install', event => {
     event.waitUntil((async () => {
         const cache = await caches.open(CACHE);
         await Promise.all(FILES.map(([name, sha256]) => keep(cache, name, sha256)));
+        await caches.delete(HANDED_OVER);
     })());
 });
 

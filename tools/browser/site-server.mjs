@@ -20,7 +20,7 @@ export function freePort() {
 export async function startSiteServer(folder) {
     const port = await freePort();
     const server = spawn('python3', [SERVER, '--port', `${port}`, folder],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
+                         { stdio: ['ignore', 'pipe', 'ignore'] });
     await new Promise((resolve, reject) => {
         server.stdout.once('data', resolve);
         server.once('exit', code => reject(new Error(`serve-site.py ended (${code})`)));
