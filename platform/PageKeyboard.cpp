@@ -30,11 +30,13 @@ PageKeyboard* keeper = nullptr;
 EM_JS(void, handKeyOnToTheFocus, (emscripten::EM_VAL eventHandle), {
     const arrived = Emval.toValue(eventHandle);
     queueMicrotask(() => {
-        let focused = document.activeElement;
-        while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
-            focused = focused.shadowRoot.activeElement;
-        if (!focused || focused === document.body)
+        // Only into a window of the program: anywhere else the key would come back here.
+        const host = document.activeElement;
+        if (!host || !host.closest("#screen"))
             return;
+        let focused = host;
+        while (focused.shadowRoot && focused.shadowRoot.activeElement)
+            focused = focused.shadowRoot.activeElement;
         focused.dispatchEvent(new KeyboardEvent(arrived.type, {
             key: arrived.key, code: arrived.code, location: arrived.location,
             repeat: arrived.repeat, ctrlKey: arrived.ctrlKey, shiftKey: arrived.shiftKey,
@@ -107,6 +109,9 @@ void focusLeft(val event) {
 // does when a tool tip goes) brings the focus back and is handed on to the window, so that no
 // key is lost.
 void keyArrived(val event) {
+    // A key handed on (below) passes here once more, on its way into the window.
+    if (!event["isTrusted"].as<bool>())
+        return;
     if (keeper == nullptr || QGuiApplication::focusWindow() == nullptr || !isProgramKey(event))
         return;
     event.call<void>("preventDefault");
