@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
-import { tmpdir } from 'node:os';
+import { tmpdir, userInfo } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
@@ -46,8 +46,10 @@ async function startNginx() {
     const folder = await mkdtemp(join(tmpdir(), 'quorvane-nginx-'));
     const temporary = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
         .map(kind => `${kind}_temp_path ${folder}/${kind};`).join('\n    ');
+    // Its workers run as the test's user (as root, root), who can read the site wherever it is.
     await writeFile(join(folder, 'nginx.conf'), `
 load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;
+user ${userInfo().username};
 daemon off;
 pid ${folder}/nginx.pid;
 error_log ${folder}/error.log;
