@@ -29,56 +29,54 @@ EntryScorer::EntryScorer(GlobalRecord& record, TestWindowOperations& window, Tes
     , lists_(lists)
     , dialogs_(dialogs) {}
 
-void EntryScorer::keyPress(std::int16_t& keyAscii) {
+Procedure<KeyVerdict> EntryScorer::keyPress(std::int16_t keyAscii) {
     GuardedSteps guard(dialogs_, &Response);
-    if (keyAscii == key::Enter && !scoreEntry(guard)) {
-        keyAscii = key::Cancelled;
-        return;
-    }
-    if (guard.test([&] { return !isCountedKey(keyAscii); })) {
-        keyAscii = key::Cancelled;
-        return;
-    }
-    guard.step([&] { addToCounter(record_.KeyCount, 1); });
+    if (keyAscii == key::Enter && !co_await scoreEntry(guard))
+        co_return KeyVerdict::Cancel;
+    if (co_await guard.test([&] { return !isCountedKey(keyAscii); }))
+        co_return KeyVerdict::Cancel;
+    co_await guard.step([&] { addToCounter(record_.KeyCount, 1); });
+    co_return KeyVerdict::LetThrough;
 }
 
 // The box is read once: nothing can type into it while Enter is scored. An empty source list
 // reads as the empty text, so typing past its end scores every character as an error.
-bool EntryScorer::scoreEntry(GuardedSteps& guard) {
+Procedure<bool> EntryScorer::scoreEntry(GuardedSteps& guard) {
     const QString typed = window_.inputText();
-    if (guard.test([&] { return typed.isEmpty(); }))
-        return false;
-    guard.step([&] { addToCounter(record_.NumCount, 1); });
-    guard.step([&] { SourceTemp = lists_.source.top(); });
-    guard.step([&] { InputTemp = typed; });
-    if (guard.test([&] { return InputTemp != SourceTemp; }))
-        compareByPosition(guard);
-    guard.step([&] { lists_.source.removeTop(); });
-    guard.step([&] { lists_.output.append(numbers::plainText(numbers::leadingValue(typed))); });
-    guard.step([&] { window_.clearInput(); });
-    return true;
+    if (co_await guard.test([&] { return typed.isEmpty(); }))
+        co_return false;
+    co_await guard.step([&] { addToCounter(record_.NumCount, 1); });
+    co_await guard.step([&] { SourceTemp = lists_.source.top(); });
+    co_await guard.step([&] { InputTemp = typed; });
+    if (co_await guard.test([&] { return InputTemp != SourceTemp; }))
+        co_await compareByPosition(guard);
+    co_await guard.step([&] { lists_.source.removeTop(); });
+    co_await guard.step(
+        [&] { lists_.output.append(numbers::plainText(numbers::leadingValue(typed))); });
+    co_await guard.step([&] { window_.clearInput(); });
+    co_return true;
 }
 
-void EntryScorer::compareByPosition(GuardedSteps& guard) {
-    guard.step([&] { addToCounter(record_.NumErrors, 1); });
+Procedure<> EntryScorer::compareByPosition(GuardedSteps& guard) {
+    co_await guard.step([&] { addToCounter(record_.NumErrors, 1); });
     const qsizetype inputLength = InputTemp.size();
     const qsizetype sourceLength = SourceTemp.size();
-    if (guard.test([&] { return inputLength < sourceLength; })) {
-        guard.step([&] { StrLen = narrowChecked<std::int16_t>(inputLength); });
-        guard.step([&] { addToCounter(record_.KeyErrors, sourceLength - inputLength); });
-    } else if (guard.test([&] { return sourceLength < inputLength; })) {
-        guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
-        guard.step([&] { addToCounter(record_.KeyErrors, inputLength - sourceLength); });
+    if (co_await guard.test([&] { return inputLength < sourceLength; })) {
+        co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(inputLength); });
+        co_await guard.step([&] { addToCounter(record_.KeyErrors, sourceLength - inputLength); });
+    } else if (co_await guard.test([&] { return sourceLength < inputLength; })) {
+        co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
+        co_await guard.step([&] { addToCounter(record_.KeyErrors, inputLength - sourceLength); });
     } else {
-        guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
+        co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
     }
     const std::int16_t rounds = StrLen;
     for (int round = 1; round <= rounds; ++round) {
         Counter = static_cast<std::int16_t>(round);
-        if (guard.test([&] { return InputTemp.left(1) != SourceTemp.left(1); }))
-            guard.step([&] { addToCounter(record_.KeyErrors, 1); });
-        guard.step([&] { SourceTemp.remove(0, 1); });
-        guard.step([&] { InputTemp.remove(0, 1); });
+        if (co_await guard.test([&] { return InputTemp.left(1) != SourceTemp.left(1); }))
+            co_await guard.step([&] { addToCounter(record_.KeyErrors, 1); });
+        co_await guard.step([&] { SourceTemp.remove(0, 1); });
+        co_await guard.step([&] { InputTemp.remove(0, 1); });
     }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/ErrorPrompt.h"
 #include "engine/KeyCodes.h"
+#include "engine/Procedure.h"
 
 #include <QString>
 
@@ -25,25 +27,27 @@ public:
     EntryScorer(GlobalRecord& record, TestWindowOperations& window, TestLists& lists,
                 UserDialogs& dialogs);
 
-    // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
-    void keyPress(std::int16_t& keyAscii);
+    // Handles the key with character code `keyAscii`; gives whether it reaches the box.
+    Procedure<KeyVerdict> keyPress(std::int16_t keyAscii);
 
-    QString SourceTemp;
-    QString InputTemp;
-    std::int16_t Counter = 0;
-    std::int16_t StrLen = 0;
     // The last answer of the error prompt in this handler.
-    std::int16_t Response = 0;
+    PromptAnswer response() const { return Response; }
 
 private:
-    // Scores an Enter; returns false when the box was empty and the key is done with.
-    bool scoreEntry(GuardedSteps& guard);
-    void compareByPosition(GuardedSteps& guard);
+    // Scores an Enter; gives false when the box was empty and the key is done with.
+    Procedure<bool> scoreEntry(GuardedSteps& guard);
+    Procedure<> compareByPosition(GuardedSteps& guard);
 
     GlobalRecord& record_;
     TestWindowOperations& window_;
     TestLists& lists_;
     UserDialogs& dialogs_;
+
+    QString SourceTemp;
+    QString InputTemp;
+    std::int16_t Counter = 0;
+    std::int16_t StrLen = 0;
+    PromptAnswer Response = PromptAnswer::Other;
 };
 
 } // namespace quorvane

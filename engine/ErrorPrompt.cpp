@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ErrorPrompt.h"
 
+#include "engine/AwaitedDialogs.h"
 #include "engine/NumberText.h"
 #include "engine/RuntimeError.h"
-#include "engine/UserDialogs.h"
 
 namespace quorvane {
 
@@ -14,16 +14,19 @@ QString errorPromptText(int number) {
            QStringLiteral(" unknown. Try again?");
 }
 
-std::int16_t ErrorPrompt(UserDialogs& dialogs, int number) {
-    switch (dialogs.askYesNo(errorPromptText(number), QStringLiteral("Error"))) {
+Procedure<PromptAnswer> ErrorPrompt(UserDialogs& dialogs, int number) {
+    // Awaited apart from the switch: GCC 12 miscompiles a co_await in a switch's condition.
+    const UserDialogs::Answer answer =
+        co_await answerTo(dialogs, errorPromptText(number), QStringLiteral("Error"));
+    switch (answer) {
     case UserDialogs::Answer::Yes:
-        return AnswerTryAgain;
+        co_return PromptAnswer::TryAgain;
     case UserDialogs::Answer::No:
-        return AnswerGoOn;
+        co_return PromptAnswer::GoOn;
     case UserDialogs::Answer::Other:
         break;
     }
-    return AnswerOther;
+    co_return PromptAnswer::Other;
 }
 
 } // namespace quorvane

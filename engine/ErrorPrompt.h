@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/Procedure.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,16 +11,19 @@ namespace quorvane {
 
 class UserDialogs;
 
-// Answer codes of the error prompt.
-inline constexpr std::int16_t AnswerTryAgain = 1;
-inline constexpr std::int16_t AnswerGoOn = 2;
-inline constexpr std::int16_t AnswerOther = 0;
+// The answer codes of the error prompt.
+enum class PromptAnswer : std::int16_t {
+    Other = 0,
+    TryAgain = 1,
+    GoOn = 2,
+};
 
 // The question asked when a guarded step fails. The number is taken whole: an error number that
 // does not fit 16 bits is shown in full rather than failing again inside the recovery.
 QString errorPromptText(int number);
 
-// Shows the prompt, captioned "Error", with Yes and No; returns the answer code.
-std::int16_t ErrorPrompt(UserDialogs& dialogs, int number);
+// Shows the prompt, captioned "Error", with Yes and No, and gives the answer once the user has
+// chosen.
+Procedure<PromptAnswer> ErrorPrompt(UserDialogs& dialogs, int number);
 
 } // namespace quorvane

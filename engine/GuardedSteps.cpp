@@ -3,11 +3,22 @@
 
 namespace quorvane {
 
-bool GuardedSteps::userWantsRetry(int errorNumber) {
-    const std::int16_t answer = ErrorPrompt(dialogs_, errorNumber);
+Procedure<bool> GuardedSteps::recover(int errorNumber, Attempt& attempt) {
+    for (;;) {
+        if (!co_await userWantsRetry(errorNumber))
+            co_return false;
+        const std::optional<int> error = attempt.tryOnce();
+        if (!error.has_value())
+            co_return true;
+        errorNumber = *error;
+    }
+}
+
+Procedure<bool> GuardedSteps::userWantsRetry(int errorNumber) {
+    const PromptAnswer answer = co_await ErrorPrompt(dialogs_, errorNumber);
     if (answerSink_ != nullptr)
         *answerSink_ = answer;
-    return answer == AnswerTryAgain;
+    co_return answer == PromptAnswer::TryAgain;
 }
 
 } // namespace quorvane

@@ -2,55 +2,141 @@
 #pragma once
 
 #include "engine/ErrorPrompt.h"
+#include "engine/Procedure.h"
 #include "engine/RuntimeError.h"
 
-#include <cstdint>
+// moc cannot parse the standard library's concepts, which <coroutine> brings in.
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
 #include <new>
+#include <optional>
+#include <type_traits>
 
 namespace quorvane {
 
 class UserDialogs;
 
-// Runs the statements of a guarded procedure one at a time. When a step raises a run-time error
-// the error prompt asks the user: Yes runs the same step again, any other answer goes on with the
-// next step, leaving the failed step's effect out. There is no abort.
+// Runs the statements of a guarded procedure one at a time, each awaited:
+// `co_await guard.step(...)`. When a step raises a run-time error the error prompt asks the user:
+// Yes runs the same step again, any other answer goes on with the next step, leaving the failed
+// step's effect out. There is no abort. A step that succeeds costs no suspension; one that fails
+// suspends the procedure until the prompt is answered.
 class GuardedSteps {
 public:
     // `answerSink`, when given, receives every answer of the prompt.
-    explicit GuardedSteps(UserDialogs& dialogs, std::int16_t* answerSink = nullptr)
+    explicit GuardedSteps(UserDialogs& dialogs, PromptAnswer* answerSink = nullptr)
         : dialogs_(dialogs)
         , answerSink_(answerSink) {}
 
-    // Returns whether the step completed.
-    template <typename Action> bool step(Action&& action) {
-        for (;;) {
-            int number = 0;
-            try {
-                action();
-                return true;
-            } catch (const RuntimeError& error) {
-                number = error.number();
-            } catch (const std::bad_alloc&) {
-                number = static_cast<int>(ErrorNumber::OutOfMemory);
-            }
-            // The prompt runs outside the handler so a nested event loop never runs in one.
-            if (!userWantsRetry(number))
-                return false;
-        }
+    // What one try of a step raised, if anything.
+    class Attempt {
+    public:
+        virtual std::optional<int> tryOnce() = 0;
+
+    protected:
+        ~Attempt() = default;
+    };
+
+    // Awaits to whether the step completed.
+    template <typename Action> auto step(Action&& action);
+    // A test as a guarded step; awaits to whether it holds. A test that fails and is not retried
+    // counts as holding.
+    template <typename Condition> auto test(Condition&& condition);
+    // A step that itself waits (a message box): `makeProcedure()` gives the procedure to await,
+    // afresh for every try. Awaits to whether the step completed.
+    template <typename MakeProcedure> Procedure<bool> awaitedStep(MakeProcedure makeProcedure);
+
+    // After a failed first try: the prompt, and the retries while the answer is Yes. Gives whether
+    // the step completed in the end.
+    Procedure<bool> recover(int errorNumber, Attempt& attempt);
+
+private:
+    Procedure<bool> userWantsRetry(int errorNumber);
+
+    UserDialogs& dialogs_;
+    PromptAnswer* answerSink_;
+};
+
+namespace guarded_detail {
+
+// The error number of what a run of `action` raised, or nothing.
+template <typename Action> std::optional<int> errorRaisedBy(Action&& action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const RuntimeError& error) {
+        return error.number();
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(ErrorNumber::OutOfMemory);
+    }
+}
+
+// The awaiter of one step. A test's condition keeps its last value in `holds`.
+template <typename Action, bool IsTest>
+class [[nodiscard]] Step final : public GuardedSteps::Attempt {
+public:
+    Step(GuardedSteps& guard, Action action)
+        : guard_(guard)
+        , action_(std::move(action)) {}
+
+    bool await_ready() {
+        error_ = tryOnce();
+        return !error_.has_value();
+    }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> waiting) {
+        recovery_.emplace(guard_.recover(*error_, *this));
+        return recovery_->await_suspend(waiting);
+    }
+    bool await_resume() {
+        const bool completed = !recovery_.has_value() || recovery_->await_resume();
+        if constexpr (IsTest)
+            return holds_;
+        else
+            return completed;
     }
 
-    // A test as a guarded step: a test that fails and is not retried counts as holding.
-    template <typename Condition> bool test(Condition&& condition) {
-        bool holds = true;
-        step([&] { holds = condition(); });
-        return holds;
+    std::optional<int> tryOnce() override {
+        if constexpr (IsTest)
+            return errorRaisedBy([this] { holds_ = action_(); });
+        else
+            return errorRaisedBy(action_);
     }
 
 private:
-    bool userWantsRetry(int errorNumber);
-
-    UserDialogs& dialogs_;
-    std::int16_t* answerSink_;
+    GuardedSteps& guard_;
+    Action action_;
+    std::optional<int> error_;
+    std::optional<Procedure<bool>> recovery_;
+    bool holds_ = true;
 };
+
+} // namespace guarded_detail
+
+template <typename Action> auto GuardedSteps::step(Action&& action) {
+    return guarded_detail::Step<std::decay_t<Action>, false>(*this, std::forward<Action>(action));
+}
+
+template <typename Condition> auto GuardedSteps::test(Condition&& condition) {
+    return guarded_detail::Step<std::decay_t<Condition>, true>(*this,
+                                                               std::forward<Condition>(condition));
+}
+
+template <typename MakeProcedure>
+Procedure<bool> GuardedSteps::awaitedStep(MakeProcedure makeProcedure) {
+    for (;;) {
+        std::optional<int> error;
+        try {
+            co_await makeProcedure();
+            co_return true;
+        } catch (const RuntimeError& raised) {
+            error = raised.number();
+        } catch (const std::bad_alloc&) {
+            error = static_cast<int>(ErrorNumber::OutOfMemory);
+        }
+        if (!co_await userWantsRetry(*error))
+            co_return false;
+    }
+}
 
 } // namespace quorvane

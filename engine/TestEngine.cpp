@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TestEngine.h"
 
+#include "engine/AwaitedDialogs.h"
 #include "engine/CheckedInteger.h"
 #include "engine/Clock.h"
 #include "engine/GuardedSteps.h"
@@ -13,9 +14,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/SourceList.h"
 #include "engine/TestWindowOperations.h"
-#include "engine/UserDialogs.h"
-
-#include <QScopeGuard>
 
 #include <array>
 #include <functional>
@@ -28,12 +26,6 @@ const QString leftKey = QStringLiteral("left");
 const QString topKey = QStringLiteral("top");
 const QString heightKey = QStringLiteral("height");
 const QString widthKey = QStringLiteral("width");
-
-// Counts a procedure as running until the returned guard goes out of scope.
-[[nodiscard]] auto countedWhileRunning(int& running) {
-    ++running;
-    return qScopeGuard([&running] { --running; });
-}
 
 std::int32_t roundedSeconds(double seconds) {
     return roundChecked<std::int32_t>(seconds);
@@ -58,114 +50,145 @@ void TestEngine::startThreeMinuteTest() {
 }
 
 void TestEngine::startTimedTest(float seconds) {
-    if (isRunningProcedure())
-        return;
-    StartTest();
+    if (!isRunningProcedure())
+        run(timedTest(seconds));
+}
+
+void TestEngine::startPractice() {
+    if (!isRunningProcedure())
+        run(practice());
+}
+
+Procedure<> TestEngine::timedTest(float seconds) {
+    co_await StartTest();
     // The sum is formed in single precision, as the deadline always has been.
     record_.EndTime = roundedSeconds(static_cast<float>(clock_.now()) + seconds);
 }
 
-void TestEngine::startPractice() {
-    if (isRunningProcedure())
-        return;
-    StartTest();
+Procedure<> TestEngine::practice() {
+    co_await StartTest();
     if (testWindow_ != nullptr)
         testWindow_->setPollEnabled(false);
 }
 
-void TestEngine::StartTest() {
-    const auto running = countedWhileRunning(proceduresRunning_);
+template <typename T, typename Ended> void TestEngine::run(Procedure<T> procedure, Ended ended) {
+    ++proceduresRunning_;
+    start(std::move(procedure), [this, ended = std::move(ended)](auto&&... result) {
+        --proceduresRunning_;
+        ended(std::forward<decltype(result)>(result)...);
+    });
+}
+
+template <typename T> void TestEngine::run(Procedure<T> procedure) {
+    run(std::move(procedure), [](auto&&...) {});
+}
+
+Procedure<> TestEngine::StartTest() {
     GuardedSteps guard(dialogs_);
     MainWindowOperations& mainWindow = windows_.mainWindow();
-    guard.step([&] { windows_.setMousePointer(MousePointer::Busy); });
-    guard.step([&] { record_.MinNum = numbers::toInt32(mainWindow.txtMin()); });
-    guard.step([&] { record_.MaxNum = numbers::toInt32(mainWindow.txtMax()); });
-    guard.step([&] { record_.SourceNum = numbers::toInt16(mainWindow.txtSourceNum()); });
-    guard.step([&] {
+    co_await guard.step([&] { windows_.setMousePointer(MousePointer::Busy); });
+    co_await guard.step([&] { record_.MinNum = numbers::toInt32(mainWindow.txtMin()); });
+    co_await guard.step([&] { record_.MaxNum = numbers::toInt32(mainWindow.txtMax()); });
+    co_await guard.step([&] { record_.SourceNum = numbers::toInt16(mainWindow.txtSourceNum()); });
+    co_await guard.step([&] {
         record_.KeyCount = 0;
         record_.NumCount = 0;
         record_.KeyErrors = 0;
         record_.NumErrors = 0;
     });
-    guard.step([&] { loadTestWindow(); });
-    guard.step([&] { mainWindow.hide(); });
-    if (guard.test(
+    co_await guard.step([&] { loadTestWindow(); });
+    co_await guard.step([&] { mainWindow.hide(); });
+    if (co_await guard.test(
             [&] { return !settings_.get(record_.AppName, geometrySection, leftKey).isEmpty(); }))
-        restoreTestWindowGeometry(guard);
-    guard.step([&] { testWindow().show(); });
-    guard.step([&] { testWindow().setSourceFontSize(record_.FontSize); });
-    guard.step([&] { testWindow().setInputFontSize(record_.FontSize); });
-    guard.step([&] { testWindow().focusInput(); });
-    guard.step([&] { windows_.setMousePointer(MousePointer::Default); });
-    guard.step([&] { record_.StartTime = roundedSeconds(clock_.now()); });
+        co_await restoreTestWindowGeometry(guard);
+    co_await guard.step([&] { testWindow().show(); });
+    co_await guard.step([&] { testWindow().setSourceFontSize(record_.FontSize); });
+    co_await guard.step([&] { testWindow().setInputFontSize(record_.FontSize); });
+    co_await guard.step([&] { testWindow().focusInput(); });
+    co_await guard.step([&] { windows_.setMousePointer(MousePointer::Default); });
+    co_await guard.step([&] { record_.StartTime = roundedSeconds(clock_.now()); });
 }
 
-void TestEngine::restoreTestWindowGeometry(GuardedSteps& guard) {
+Procedure<> TestEngine::restoreTestWindowGeometry(GuardedSteps& guard) {
     const auto savedCoordinate = [&](const QString& key) {
         return numbers::toSingle(settings_.get(record_.AppName, geometrySection, key));
     };
-    guard.step([&] { testWindow().setLeft(savedCoordinate(leftKey)); });
-    guard.step([&] { testWindow().setTop(savedCoordinate(topKey)); });
-    guard.step([&] { testWindow().setHeight(savedCoordinate(heightKey)); });
-    guard.step([&] { testWindow().setWidth(savedCoordinate(widthKey)); });
+    co_await guard.step([&] { testWindow().setLeft(savedCoordinate(leftKey)); });
+    co_await guard.step([&] { testWindow().setTop(savedCoordinate(topKey)); });
+    co_await guard.step([&] { testWindow().setHeight(savedCoordinate(heightKey)); });
+    co_await guard.step([&] { testWindow().setWidth(savedCoordinate(widthKey)); });
 }
 
 void TestEngine::pollTick() {
     if (isRunningProcedure() || testWindow_ == nullptr)
         return;
     if (clock_.now() >= static_cast<double>(record_.EndTime))
-        endTest();
+        run(endTest());
 }
 
 void TestEngine::endByResultsButton() {
     if (isRunningProcedure() || testWindow_ == nullptr)
         return;
     record_.EndTime = roundedSeconds(clock_.now());
-    saveTestWindowGeometry();
-    endTest();
+    run(endByResults());
+}
+
+Procedure<> TestEngine::endByResults() {
+    co_await saveTestWindowGeometry();
+    co_await endTest();
 }
 
 // Each entry is set as a guarded step, in the order the store has always been written; the
 // four reach the store in one write, so it never holds half a geometry.
-void TestEngine::saveTestWindowGeometry() {
-    const auto running = countedWhileRunning(proceduresRunning_);
+Procedure<> TestEngine::saveTestWindowGeometry() {
     GuardedSteps guard(dialogs_);
     SettingsStore::Entries geometry;
-    const auto set = [&](const QString& key, float (TestWindowOperations::*twips)() const) {
-        guard.step([&] { geometry.append({key, numbers::plainText((testWindow().*twips)())}); });
-    };
-    set(leftKey, &TestWindowOperations::left);
-    set(topKey, &TestWindowOperations::top);
-    set(heightKey, &TestWindowOperations::height);
-    set(widthKey, &TestWindowOperations::width);
-    guard.step([&] { settings_.saveEntries(record_.AppName, geometrySection, geometry); });
+    using Coordinate = float (TestWindowOperations::*)() const;
+    const std::array<std::pair<const QString*, Coordinate>, 4> coordinates = {{
+        {&leftKey, &TestWindowOperations::left},
+        {&topKey, &TestWindowOperations::top},
+        {&heightKey, &TestWindowOperations::height},
+        {&widthKey, &TestWindowOperations::width},
+    }};
+    for (const auto& coordinate : coordinates)
+        co_await guard.step([&] {
+            geometry.append(
+                {*coordinate.first, numbers::plainText((testWindow().*coordinate.second)())});
+        });
+    co_await guard.step([&] { settings_.saveEntries(record_.AppName, geometrySection, geometry); });
 }
 
-void TestEngine::endTest() {
-    ShowResults();
+Procedure<> TestEngine::endTest() {
+    co_await ShowResults();
     // On the no-numbers road ShowResults has already unloaded the window.
     if (testWindow_ != nullptr)
         testWindow_->setPollEnabled(false);
     unloadTestWindow();
 }
 
-void TestEngine::keyPress(std::int16_t& keyAscii) {
-    if (!scorer_)
+void TestEngine::keyPress(std::int16_t keyAscii, KeyVerdictHandler decided) {
+    if (!scorer_) {
+        decided(KeyVerdict::LetThrough);
         return;
-    const auto running = countedWhileRunning(proceduresRunning_);
-    scorer_->keyPress(keyAscii);
+    }
+    // One key at a time: a key that arrives while a procedure waits in a prompt is not scored.
+    if (isRunningProcedure()) {
+        decided(KeyVerdict::Cancel);
+        return;
+    }
+    run(scorer_->keyPress(keyAscii), std::move(decided));
 }
 
-void TestEngine::ShowResults() {
-    const auto running = countedWhileRunning(proceduresRunning_);
+Procedure<> TestEngine::ShowResults() {
     GuardedSteps guard(dialogs_);
-    if (guard.test([&] { return lists_.output.isEmpty(); })) {
-        guard.step([&] { unloadTestWindow(); });
-        guard.step([&] {
-            dialogs_.tell(QStringLiteral("No numbers entered.  Please try again."), productName());
+    if (co_await guard.test([&] { return lists_.output.isEmpty(); })) {
+        co_await guard.step([&] { unloadTestWindow(); });
+        co_await guard.awaitedStep([&] {
+            return closingOf(dialogs_, QStringLiteral("No numbers entered.  Please try again."),
+                             productName());
         });
-        guard.step([&] { windows_.mainWindow().show(); });
-        return;
+        co_await guard.step([&] { windows_.mainWindow().show(); });
+        co_return;
     }
 
     ResultsWindowOperations* resultsWindow = nullptr;
@@ -189,13 +212,13 @@ void TestEngine::ShowResults() {
         {ResultBox::txtNumAccuracy, [&] { return accuracyFigure(r.NumErrors, r.NumCount); }},
     }};
 
-    guard.step([&] { resultsWindow = &windows_.showResultsWindow(); });
-    guard.step([&] { results().focusKeystrokes(); });
-    guard.step([&] { results().setCaption(resultsCaption(elapsedSeconds())); });
+    co_await guard.step([&] { resultsWindow = &windows_.showResultsWindow(); });
+    co_await guard.step([&] { results().focusKeystrokes(); });
+    co_await guard.step([&] { results().setCaption(resultsCaption(elapsedSeconds())); });
     // The pair is captured whole: clang 14, which builds the fuzz targets, cannot capture a
     // structured binding.
     for (const auto& boxFigure : figures)
-        guard.step([&] { results().setFigure(boxFigure.first, boxFigure.second()); });
+        co_await guard.step([&] { results().setFigure(boxFigure.first, boxFigure.second()); });
 }
 
 void TestEngine::loadTestWindow() {

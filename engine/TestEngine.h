@@ -18,6 +18,10 @@
 // record or the test into a call of one of the public functions below, and no window writes the
 // record itself. Tests implement the interfaces in memory.
 //
+// Prompts: StartTest, the key handler and ShowResults are coroutines (Procedure). A step that
+// fails suspends its procedure until the error prompt is answered; the public functions below
+// return at once, and a key's verdict may come later, when the prompt it raised is answered.
+//
 // Names: the procedures and the global record keep the program's historical names (StartTest,
 // ShowResults, KeyCount, SourceTemp ...), as do the window objects (frmTovrin is MainWindow, the
 // set-up window; frmMain is TestWindow; frmResult is ResultsWindow).
@@ -30,8 +34,10 @@
 #include "engine/EntryListModel.h"
 #include "engine/EntryScorer.h"
 #include "engine/GlobalRecord.h"
+#include "engine/Procedure.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace quorvane {
@@ -65,22 +71,30 @@ public:
     // Events of the test window.
     void pollTick();
     void endByResultsButton();
-    // Sets `keyAscii` to key::Cancelled when the key must not reach the input box.
-    void keyPress(std::int16_t& keyAscii);
+    // Scores the key with character code `keyAscii` and calls `decided` with whether it reaches
+    // the input box: at once, or once the prompts it raised are answered.
+    using KeyVerdictHandler = std::function<void(KeyVerdict)>;
+    void keyPress(std::int16_t keyAscii, KeyVerdictHandler decided);
     // A click on the output list.
     void clearOutputList() { lists_.output.clear(); }
 
-    // Whether StartTest, the key handler or ShowResults is running, perhaps waiting in a prompt.
+    // Whether StartTest, the key handler or ShowResults is running, waiting in a prompt.
     // They hold on to the windows they use, so no window may be loaded or unloaded meanwhile.
     bool isRunningProcedure() const { return proceduresRunning_ > 0; }
 
 private:
-    void StartTest();
-    void ShowResults();
+    Procedure<> StartTest();
+    Procedure<> ShowResults();
     void startTimedTest(float seconds);
-    void restoreTestWindowGeometry(GuardedSteps& guard);
-    void saveTestWindowGeometry();
-    void endTest();
+    Procedure<> timedTest(float seconds);
+    Procedure<> practice();
+    Procedure<> restoreTestWindowGeometry(GuardedSteps& guard);
+    Procedure<> saveTestWindowGeometry();
+    Procedure<> endByResults();
+    Procedure<> endTest();
+    // Starts `procedure`, counted as running until it ends; then calls `ended` with its result.
+    template <typename T, typename Ended> void run(Procedure<T> procedure, Ended ended);
+    template <typename T> void run(Procedure<T> procedure);
     void loadTestWindow();
     void unloadTestWindow();
     // The loaded test window; raises WindowNotLoaded when there is none.
@@ -97,7 +111,7 @@ private:
     TestLists lists_;
     // The loaded test window's key handler.
     std::optional<EntryScorer> scorer_;
-    // StartTest, the key handler and ShowResults may wait in a modal prompt, whose event loop
+    // StartTest, the key handler and ShowResults may wait in a modal prompt while the event loop
     // delivers poll ticks; while one of them runs the poll stands still so a test never ends
     // halfway through a start, nor twice.
     int proceduresRunning_ = 0;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/fakes/AnswerTimings.h"
 #include "tests/fakes/Typist.h"
 
 #include <QTest>
@@ -9,6 +10,8 @@ class TestEntryScorer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { addAnswerTimingRows(); }
+
     // Keys: '\r' is Enter, '\b' Backspace.
     void scoresTypedEntries_data() {
         QTest::addColumn<QStringList>("sources");
@@ -65,16 +68,18 @@ private slots:
 
     void counterOverflowGoesToThePromptAndTheKeyStillPasses() {
         Typist typist;
+        typist.dialogs.timing = answerTiming();
         typist.record.KeyCount = 32767;
         typist.type(QStringLiteral("5"));
         QCOMPARE(typist.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});
-        QCOMPARE(typist.scorer.Response, std::int16_t{2});
+        QCOMPARE(typist.scorer.response(), PromptAnswer::GoOn);
         QCOMPARE(typist.record.KeyCount, std::int16_t{32767});
         QCOMPARE(typist.window.input, QStringLiteral("5"));
     }
 
     void yesRepeatsOnlyTheFailedAction() {
         Typist typist({"1"});
+        typist.dialogs.timing = answerTiming();
         typist.record.NumErrors = 32767;
         typist.dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::No};
         typist.type(QStringLiteral("2\r"));
@@ -87,6 +92,7 @@ private slots:
 
     void unprintableValueIsLeftOutOfTheOutputList() {
         Typist typist({"1"});
+        typist.dialogs.timing = answerTiming();
         typist.window.input = QString(400, u'9');
         typist.type(QStringLiteral("\r"));
         QCOMPARE(typist.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});

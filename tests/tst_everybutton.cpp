@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the program through its states and presses every button there with the mouse, at its
 // centre on its window, so that a button another widget covers cannot pass.
+#include "tests/fakes/NestedLoopWatch.h"
 #include "tests/fakes/ProgramUnderTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace quorvane;
 
@@ -182,10 +186,13 @@ private slots:
         QFETCH(State, from);
         QFETCH(QString, button);
         QFETCH(State, next);
+        // Every window and box waits on the program's one event loop, never on one of its own.
+        const NestedLoopWatch loops;
+        const auto noNestedLoop = qScopeGuard([&loops] { QCOMPARE(loops.deepestNesting(), 0); });
         if (isMessageBox(from)) {
             // A prompt that comes back after Yes is answered No, so the test goes on.
             MessageBoxPresser presser({button, QStringLiteral("No")});
-            openMessageBox(from);
+            openMessageBox(from, presser);
             QCOMPARE(presser.seen.value(0).state, from);
             if (isMessageBox(next)) {
                 QCOMPARE(presser.seen.value(1).state, next);
@@ -214,7 +221,7 @@ private slots:
         QFETCH(State, state);
         if (isMessageBox(state)) {
             MessageBoxPresser presser({QStringLiteral("OK"), QStringLiteral("No")});
-            openMessageBox(state);
+            openMessageBox(state, presser);
             QCOMPARE(presser.seen.value(0).buttons, buttonsInTheTable(state));
         } else {
             reach(state);
@@ -250,8 +257,20 @@ private:
         }
     }
 
-    // Does what brings the message box up; returns once the boxes have been answered.
-    void openMessageBox(State state) {
+    // Does what brings the message box up; returns once `presser` has answered the boxes.
+    void openMessageBox(State state, const MessageBoxPresser& presser) {
+        showMessageBox(state);
+        QTRY_VERIFY(!presser.seen.isEmpty() && !isAnyMessageBoxShown());
+    }
+
+    static bool isAnyMessageBoxShown() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+            return qobject_cast<const QMessageBox*>(window) != nullptr && window->isVisible();
+        });
+    }
+
+    void showMessageBox(State state) {
         ProgramUnderTest& p = *program_;
         p.startToMainWindow();
         if (state == State::NoNumbers) {

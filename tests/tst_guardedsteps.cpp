@@ -2,6 +2,7 @@
 #include "engine/ErrorPrompt.h"
 #include "engine/GuardedSteps.h"
 #include "engine/RuntimeError.h"
+#include "tests/fakes/AnswerTimings.h"
 #include "tests/fakes/ScriptedDialogs.h"
 
 #include <QTest>
@@ -9,10 +10,36 @@
 using namespace quorvane;
 using Answer = UserDialogs::Answer;
 
+namespace {
+
+struct Fixture {
+    ScriptedDialogs dialogs;
+    PromptAnswer lastAnswer = PromptAnswer::Other;
+    GuardedSteps guard{dialogs, &lastAnswer};
+
+    Fixture() { dialogs.timing = answerTiming(); }
+
+    // A step that fails until it has been tried `failures` times (forever with -1), then the
+    // next step; gives whether the first step completed and the tries it took.
+    Procedure<std::pair<bool, int>> failingStepThenNext(int failures, bool& nextStepRan) {
+        int tries = 0;
+        const bool completed = co_await guard.step([&] {
+            if (++tries <= failures || failures < 0)
+                raise(ErrorNumber::DivisionByZero);
+        });
+        co_await guard.step([&] { nextStepRan = true; });
+        co_return std::pair{completed, tries};
+    }
+};
+
+} // namespace
+
 class TestGuardedSteps : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { addAnswerTimingRows(); }
+
     void promptTexts_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("expected");
@@ -27,77 +54,100 @@ private slots:
     void promptTexts() {
         QFETCH(int, number);
         QFETCH(QString, expected);
-        ScriptedDialogs dialogs;
-        ErrorPrompt(dialogs, number);
-        QCOMPARE(dialogs.questions.size(), 1);
-        QCOMPARE(dialogs.questions[0].text, expected);
-        QCOMPARE(dialogs.questions[0].caption, QStringLiteral("Error"));
+        Fixture f;
+        QVERIFY(resultOf(ErrorPrompt(f.dialogs, number), f.dialogs).has_value());
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].text, expected);
+        QCOMPARE(f.dialogs.questions[0].caption, QStringLiteral("Error"));
     }
 
     void answerCodes() {
-        ScriptedDialogs dialogs;
-        dialogs.answers = {Answer::Yes, Answer::No, Answer::Other};
-        QCOMPARE(ErrorPrompt(dialogs, 6), AnswerTryAgain);
-        QCOMPARE(ErrorPrompt(dialogs, 6), AnswerGoOn);
-        QCOMPARE(ErrorPrompt(dialogs, 6), AnswerOther);
+        Fixture f;
+        f.dialogs.answers = {Answer::Yes, Answer::No, Answer::Other};
+        for (const int code : {1, 2, 0}) {
+            const std::optional<PromptAnswer> answer =
+                resultOf(ErrorPrompt(f.dialogs, 6), f.dialogs);
+            QVERIFY(answer.has_value());
+            QCOMPARE(static_cast<std::int16_t>(*answer), code);
+        }
     }
 
-    // A step that keeps failing is retried while the answer is Yes and then skipped.
+    // A step that keeps failing is retried while the answer is Yes and then skipped; the
+    // procedure goes on with the next step.
     void retriesWhileYes_data() {
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<int>("attempts");
-        const auto row = [](const char* name, const QList<Answer>& answers, int attempts) {
-            QTest::newRow(name) << answers << attempts;
-        };
-        row("No at once", {Answer::No}, 1);
-        row("Yes three times then No", {Answer::Yes, Answer::Yes, Answer::Yes, Answer::No}, 4);
-        row("any other answer goes on", {Answer::Yes, Answer::Other}, 2);
+        QTest::addColumn<PromptAnswer>("lastAnswer");
+        QTest::newRow("No at once") << QList<Answer>{Answer::No} << 1 << PromptAnswer::GoOn;
+        QTest::newRow("Yes three times then No")
+            << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes, Answer::No} << 4
+            << PromptAnswer::GoOn;
+        QTest::newRow("box closed goes on")
+            << QList<Answer>{Answer::Yes, Answer::Other} << 2 << PromptAnswer::Other;
     }
     void retriesWhileYes() {
         QFETCH(QList<Answer>, answers);
         QFETCH(int, attempts);
-        ScriptedDialogs dialogs;
-        dialogs.answers = answers;
-        std::int16_t lastAnswer = -1;
-        GuardedSteps guard(dialogs, &lastAnswer);
-        int tries = 0;
+        Fixture f;
+        f.dialogs.answers = answers;
         bool nextStepRan = false;
-        QVERIFY(!guard.step([&] {
-            ++tries;
-            raise(ErrorNumber::DivisionByZero);
-        }));
-        QVERIFY(guard.step([&] { nextStepRan = true; }));
-        QCOMPARE(tries, attempts);
-        QCOMPARE(dialogs.questions.size(), attempts);
+        const auto outcome = resultOf(f.failingStepThenNext(-1, nextStepRan), f.dialogs);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->first, false);
+        QCOMPARE(outcome->second, attempts);
+        QCOMPARE(f.dialogs.questions.size(), attempts);
         QVERIFY(nextStepRan);
-        QCOMPARE(lastAnswer, answers.last() == Answer::No ? AnswerGoOn : AnswerOther);
+        QTEST(f.lastAnswer, "lastAnswer");
     }
 
     void yesRunsTheStepAgainUntilItSucceeds() {
-        ScriptedDialogs dialogs;
-        dialogs.answers = {Answer::Yes};
-        GuardedSteps guard(dialogs);
-        int tries = 0;
-        QVERIFY(guard.step([&] {
-            if (++tries == 1)
-                raise(ErrorNumber::Overflow);
-        }));
-        QCOMPARE(tries, 2);
+        Fixture f;
+        f.dialogs.answers = {Answer::Yes, Answer::Yes};
+        bool nextStepRan = false;
+        const auto outcome = resultOf(f.failingStepThenNext(2, nextStepRan), f.dialogs);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(*outcome, std::pair(true, 3));
+        QCOMPARE(f.dialogs.questions.size(), 2);
+        QVERIFY(nextStepRan);
     }
 
     void failedTestCountsAsHolding() {
-        ScriptedDialogs dialogs;
-        GuardedSteps guard(dialogs);
-        QVERIFY(guard.test([]() -> bool { raise(ErrorNumber::NotANumber); }));
-        QVERIFY(!guard.test([] { return false; }));
-        QCOMPARE(dialogs.questionTexts(), QStringList{"Error number 13 unknown. Try again?"});
+        Fixture f;
+        const auto tests = [&]() -> Procedure<std::pair<bool, bool>> {
+            const bool failed =
+                co_await f.guard.test([]() -> bool { raise(ErrorNumber::NotANumber); });
+            const bool plain = co_await f.guard.test([] { return false; });
+            co_return std::pair{failed, plain};
+        };
+        QCOMPARE(resultOf(tests(), f.dialogs), std::optional(std::pair(true, false)));
+        QCOMPARE(f.dialogs.questionTexts(), QStringList{"Error number 13 unknown. Try again?"});
     }
 
     void outOfMemoryIsErrorSeven() {
-        ScriptedDialogs dialogs;
-        GuardedSteps guard(dialogs);
-        guard.step([] { throw std::bad_alloc(); });
-        QCOMPARE(dialogs.questionTexts(), QStringList{"Out of memory error.  Try again?"});
+        Fixture f;
+        const auto outOfMemory = [&]() -> Procedure<bool> {
+            co_return co_await f.guard.step([] { throw std::bad_alloc(); });
+        };
+        QCOMPARE(resultOf(outOfMemory(), f.dialogs), std::optional(false));
+        QCOMPARE(f.dialogs.questionTexts(), QStringList{"Out of memory error.  Try again?"});
+    }
+
+    // A step that waits (a message box) is retried like any other, each try awaited afresh.
+    void awaitedStepIsRetriedAfresh() {
+        Fixture f;
+        f.dialogs.answers = {Answer::Yes};
+        int tries = 0;
+        const auto told = [&]() -> Procedure<> {
+            if (++tries == 1)
+                raise(ErrorNumber::Overflow);
+            co_return;
+        };
+        const auto procedure = [&]() -> Procedure<bool> {
+            co_return co_await f.guard.awaitedStep(told);
+        };
+        QCOMPARE(resultOf(procedure(), f.dialogs), std::optional(true));
+        QCOMPARE(tries, 2);
+        QCOMPARE(f.dialogs.questionTexts(), QStringList{"Error number 6 unknown. Try again?"});
     }
 };
 

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/HelpViewer.h"
 
+#include "tests/fakes/NestedLoopWatch.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using quorvane::HelpViewer;
 
@@ -88,20 +90,21 @@ private slots:
         HelpViewer viewer;
         viewer.open(linkedHelpFile());
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
-        QStringList offered;
-        QTimer::singleShot(0, &viewer, [&offered] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            for (const QAction* action : menu->actions())
-                offered << action->objectName();
-            menu->close();
-        });
+        const NestedLoopWatch loops;
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                 viewer.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&viewer, &event);
+        // The menu pops up and the event returns: the choice comes from the running event loop.
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList offered;
+        for (const QAction* action : menu->actions())
+            offered << action->objectName();
         QVERIFY2(offered.contains("helpBack") && offered.contains("helpForward"),
                  qPrintable(offered.join(',')));
+        menu->close();
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(loops.deepestNesting(), 0);
     }
 
     // Where the help file is placed, relative to the temporary data folders.

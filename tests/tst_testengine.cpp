@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TestEngine.h"
+#include "tests/fakes/AnswerTimings.h"
 #include "tests/fakes/FakeWindows.h"
 #include "tests/fakes/MemorySettings.h"
 #include "tests/fakes/ScriptedDialogs.h"
@@ -22,7 +23,31 @@ struct Fixture {
     ScriptedRandom random{{0.25f, 0.5f, 0.75f}};
     TestEngine engine{windows, settings, dialogs, clock, random};
 
-    Fixture() { initialiseGlobals(engine.record()); }
+    Fixture() {
+        initialiseGlobals(engine.record());
+        dialogs.timing = answerTiming();
+    }
+
+    // The engine's events, each followed by the user answering the boxes it shows.
+    void oneMinute() {
+        settled([this] { engine.startOneMinuteTest(); });
+    }
+    void threeMinutes() {
+        settled([this] { engine.startThreeMinuteTest(); });
+    }
+    void practice() {
+        settled([this] { engine.startPractice(); });
+    }
+    void results() {
+        settled([this] { engine.endByResultsButton(); });
+    }
+    void tick() {
+        settled([this] { engine.pollTick(); });
+    }
+    template <typename Event> void settled(Event event) {
+        event();
+        dialogs.settle();
+    }
 
     FakeTestWindow& testWindow() {
         FakeTestWindow* window = windows.testWindow();
@@ -31,7 +56,9 @@ struct Fixture {
         return *window;
     }
     // Types the text into the input box through the key handler and presses Enter.
-    void enter(const QString& text) { typeKeys(engine, testWindow().input, text + u'\r'); }
+    void enter(const QString& text) {
+        typeKeys(engine, testWindow().input, text + u'\r', [this] { dialogs.settle(); });
+    }
     QStringList source() { return engine.lists().source.entries(); }
     QStringList output() { return engine.lists().output.entries(); }
     QString figure(ResultBox box) const { return windows.resultsWindow()->figures.value(box); }
@@ -50,13 +77,15 @@ class TestTestEngine : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { addAnswerTimingRows(); }
+
     void startReadsTheFieldsAndShowsAFreshTestWindow() {
         Fixture f;
         f.engine.record().FontSize = 14;
         f.windows.minText = QStringLiteral("5");
         f.windows.maxText = QStringLiteral("9.6");
         f.windows.countText = QStringLiteral("3");
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
 
         const GlobalRecord& record = f.engine.record();
         QCOMPARE(record.MinNum, 5);
@@ -78,12 +107,12 @@ private slots:
 
     void countersAndListsStartAfreshEveryTest() {
         Fixture f;
-        f.engine.startPractice();
+        f.practice();
         f.enter(QStringLiteral("1"));
-        f.engine.endByResultsButton();
+        f.results();
         QCOMPARE(f.engine.record().NumCount, std::int16_t{1});
         QVERIFY(f.source().isEmpty() && f.output().isEmpty());
-        f.engine.startPractice();
+        f.practice();
         const GlobalRecord& record = f.engine.record();
         QCOMPARE(record.KeyCount + record.KeyErrors + record.NumCount + record.NumErrors, 0);
         QCOMPARE(f.source().size(), 101);
@@ -93,12 +122,12 @@ private slots:
     void lettersInMaximumPromptUntilNoThenKeepTheOldValue() {
         Fixture f;
         f.windows.maxText = QStringLiteral("50");
-        f.engine.startPractice();
-        f.engine.endByResultsButton();
+        f.practice();
+        f.results();
 
         f.windows.maxText = QStringLiteral("abc");
         f.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::No};
-        f.engine.startPractice();
+        f.practice();
         QCOMPARE(f.dialogs.questionTexts(), QStringList(4, notANumberPrompt));
         QCOMPARE(f.engine.record().MaxNum, 50);
         QVERIFY(f.testWindow().shown);
@@ -108,7 +137,7 @@ private slots:
         Fixture f;
         f.engine.record().MinNum = 0;
         f.windows.minText = QStringLiteral("ten");
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QCOMPARE(f.dialogs.questionTexts(), QStringList{notANumberPrompt});
         QCOMPARE(f.engine.record().MinNum, 0);
         QCOMPARE(f.source().size(), 101);
@@ -119,7 +148,7 @@ private slots:
         f.windows.minText = QStringLiteral("-2147483648");
         f.windows.maxText = QStringLiteral("2147483647");
         f.dialogs.answers = {Answer::Yes, Answer::No};
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QCOMPARE(f.dialogs.questionTexts(), QStringList(2, overflowPrompt));
         QVERIFY(f.source().isEmpty());
         QVERIFY(f.testWindow().shown);
@@ -129,7 +158,7 @@ private slots:
     void negativeCountOpensAnEmptyList() {
         Fixture f;
         f.windows.countText = QStringLiteral("-5");
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QVERIFY(f.source().isEmpty());
         f.enter(QStringLiteral("42"));
         QCOMPARE(f.output(), QStringList{"42"});
@@ -153,16 +182,16 @@ private slots:
         Fixture f;
         f.clock.seconds = startClock;
         f.clock.advancePerReading = 0.03;
-        threeMinutes ? f.engine.startThreeMinuteTest() : f.engine.startOneMinuteTest();
+        threeMinutes ? f.threeMinutes() : f.oneMinute();
         f.clock.advancePerReading = 0.0;
         f.enter(QStringLiteral("5"));
 
         const double deadline = f.engine.record().EndTime;
         for (f.clock.seconds = startClock; f.clock.seconds < deadline; f.clock.seconds += 0.5) {
-            f.engine.pollTick();
+            f.tick();
             QVERIFY(f.windows.testWindow() != nullptr);
         }
-        f.engine.pollTick();
+        f.tick();
         QVERIFY(f.windows.testWindow() == nullptr);
         QVERIFY(!f.windows.testWindows.back()->pollEnabled);
         QTEST(f.windows.resultsWindow()->caption, "caption");
@@ -171,18 +200,18 @@ private slots:
 
     void practiceHasNoPoll() {
         Fixture f;
-        f.engine.startPractice();
+        f.practice();
         QVERIFY(!f.testWindow().pollEnabled);
     }
 
     void resultsButtonEndsEarlyAndSavesTheGeometry() {
         Fixture f;
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         f.enter(QStringLiteral("9"));
         const QList<float> geometry{120.0f, 2400.5f, 5000.0f, 6000.0f};
         std::copy(geometry.begin(), geometry.end(), f.testWindow().geometry);
         f.clock.seconds = 1020.2;
-        f.engine.endByResultsButton();
+        f.results();
 
         QCOMPARE(f.windows.resultsWindow()->caption, QStringLiteral("Results for 20 Second Test"));
         // One write with all four entries, so a file on disk always holds a whole geometry.
@@ -191,7 +220,7 @@ private slots:
                  QStringLiteral("2400.5"));
         QVERIFY(f.windows.testWindow() == nullptr);
 
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QCOMPARE(geometryOf(f.testWindow()), geometry);
     }
 
@@ -200,14 +229,14 @@ private slots:
         f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "left"), "300");
         f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "height"), "abc");
         f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", "width"), "4000");
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QCOMPARE(f.dialogs.questionTexts(), QStringList(2, notANumberPrompt));
         QCOMPARE(geometryOf(f.testWindow()), (QList<float>{300.0f, 0.0f, 4000.0f, 0.0f}));
     }
 
     void workedExample() {
         Fixture f;
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         f.enter(QStringLiteral("1"));
         GlobalRecord& record = f.engine.record();
         record.KeyCount = 300;
@@ -215,7 +244,7 @@ private slots:
         record.NumCount = 60;
         record.NumErrors = 3;
         f.clock.seconds = 1060.0;
-        f.engine.pollTick();
+        f.tick();
 
         const FakeResultsWindow& results = *f.windows.resultsWindow();
         QCOMPARE(results.caption, QStringLiteral("Results for 60 Second Test"));
@@ -232,10 +261,10 @@ private slots:
 
     void zeroSecondsLeavesThePerMinuteBoxesEmpty() {
         Fixture f;
-        f.engine.startPractice();
+        f.practice();
         f.enter(QStringLiteral("1"));
         f.dialogs.answers = {Answer::Yes, Answer::No, Answer::No};
-        f.engine.endByResultsButton();
+        f.results();
 
         const QString divisionPrompt = QStringLiteral("Error number 11 unknown. Try again?");
         QCOMPARE(f.dialogs.questionTexts(), QStringList(3, divisionPrompt));
@@ -248,11 +277,11 @@ private slots:
 
     void noNumbersSendsTheUserBack() {
         Fixture f;
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         f.enter(QStringLiteral("12"));
         f.engine.lists().output.clear();
         f.clock.seconds = 1061.0;
-        f.engine.pollTick();
+        f.tick();
 
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.dialogs.messages[0].text,
@@ -262,6 +291,59 @@ private slots:
         QVERIFY(f.windows.resultsWindow() == nullptr);
         QVERIFY(f.windows.testWindow() == nullptr);
         QCOMPARE(f.windows.touchesAfterUnload(), 0);
+    }
+
+    // An error in each guarded step that calls a window, failing as many tries as the user
+    // makes: the prompt comes once a try, the step's effect is missing unless a retry succeeded,
+    // and the test goes on to its results all the same.
+    void errorInEachStep_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("figures");
+        const QStringList operations{"setInputFontSize", "hide",       "setLeft", "show",
+                                     "focusInput",       "clearInput", "left",    "setCaption",
+                                     "setFigure"};
+        for (const QString& operation : operations) {
+            const int figuresWhenSkipped = operation == u"setFigure" ? 7 : 8;
+            const auto row = [&](const char* answered, int failures, const QList<Answer>& answers,
+                                 int prompts, int figures) {
+                QTest::addRow("%s, %s", qPrintable(operation), answered)
+                    << operation << failures << answers << prompts << figures;
+            };
+            row("Yes then No", 2, {Answer::Yes, Answer::No}, 2, figuresWhenSkipped);
+            row("No", 1, {Answer::No}, 1, figuresWhenSkipped);
+            row("closed", 1, {Answer::Other}, 1, figuresWhenSkipped);
+            row("Yes, then it works", 1, {Answer::Yes}, 1, 8);
+        }
+    }
+    void errorInEachStep() {
+        QFETCH(QString, operation);
+        QFETCH(int, failures);
+        QFETCH(QList<Answer>, answers);
+        Fixture f;
+        for (const char* key : {"left", "top", "height", "width"})
+            f.settings.values.insert(MemorySettings::path("Quorvane", "CFG", key), "3000");
+        f.windows.faults.remaining.insert(operation, failures);
+        f.dialogs.answers = answers;
+        f.oneMinute();
+        f.enter(QStringLiteral("5"));
+        f.clock.seconds += 10.0;
+        f.results();
+
+        QTEST(int(f.dialogs.questions.size()), "prompts");
+        QCOMPARE(f.dialogs.questionTexts().first(),
+                 QStringLiteral("Error number 91 unknown. Try again?"));
+        QVERIFY(f.windows.testWindow() == nullptr);
+        QVERIFY(f.windows.resultsWindow() != nullptr);
+        QTEST(int(f.windows.resultsWindow()->figures.size()), "figures");
+        const bool captionSkipped = operation == u"setCaption" && answers.last() != Answer::Yes;
+        QCOMPARE(f.windows.resultsWindow()->caption,
+                 captionSkipped ? QStringLiteral("Results")
+                                : QStringLiteral("Results for 10 Second Test"));
+        QCOMPARE(f.engine.record().NumCount, std::int16_t{1});
+        QVERIFY(!f.engine.isRunningProcedure());
     }
 
     // A modal prompt's event loop delivers poll ticks; a tick then must neither end the test
@@ -279,10 +361,10 @@ private slots:
         QFETCH(bool, laterTest);
         Fixture f;
         if (laterTest) {
-            f.engine.startOneMinuteTest();
+            f.oneMinute();
             f.enter(QStringLiteral("1"));
             f.clock.seconds += 61.0;
-            f.engine.pollTick();
+            f.tick();
         }
         int ticks = 0;
         f.dialogs.whileAsking = [&] {
@@ -293,7 +375,7 @@ private slots:
 
         if (during == u"start")
             f.windows.minText = QStringLiteral("x");
-        f.engine.startOneMinuteTest();
+        f.oneMinute();
         QVERIFY(f.windows.testWindow() != nullptr);
         f.enter(QStringLiteral("1"));
         if (during == u"key") {
@@ -304,12 +386,12 @@ private slots:
             f.engine.record().KeyCount = 0;
         const std::size_t resultsBefore = f.windows.resultsWindows.size();
         f.clock.seconds += 30.0;
-        f.engine.endByResultsButton();
+        f.results();
 
         QCOMPARE(ticks, 1);
         QCOMPARE(f.windows.resultsWindows.size(), resultsBefore + 1);
         QCOMPARE(f.windows.touchesAfterUnload(), 0);
-        f.engine.pollTick();
+        f.tick();
         QCOMPARE(f.windows.resultsWindows.size(), resultsBefore + 1);
     }
 };

@@ -99,19 +99,49 @@ void KeypadLineEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Characters reach the key handler one at a time, in the order typed: one whose verdict waits
+// on a prompt holds back those typed after it.
+void KeypadLineEdit::typeCharacter(QChar character) {
+    waitingCharacters_.append(character);
+    typeWaitingCharacters();
+}
+
+void KeypadLineEdit::typeWaitingCharacters() {
+    while (!undecided_.has_value() && !waitingCharacters_.isEmpty()) {
+        const QChar next = waitingCharacters_.front();
+        waitingCharacters_.remove(0, 1);
+        askKeyHandler(next);
+    }
+}
+
+// The box outlives every verdict it waits for: no window is unloaded while the key handler runs.
+void KeypadLineEdit::askKeyHandler(QChar character) {
+    undecided_ = character;
+    if (!keyHandler_) {
+        takeVerdict(KeyVerdict::LetThrough);
+        return;
+    }
+    askingNow_ = true;
+    keyHandler_(static_cast<std::int16_t>(character.unicode()),
+                [this](KeyVerdict verdict) { takeVerdict(verdict); });
+    askingNow_ = false;
+}
+
 // A selection (made with the mouse) is dropped first, so a key changes one character at the
 // caret and never replaces or erases the selected text.
-void KeypadLineEdit::typeCharacter(QChar character) {
-    auto code = static_cast<std::int16_t>(character.unicode());
-    if (keyHandler_)
-        code = keyHandler_(code);
-    if (code == key::Cancelled)
-        return;
-    deselect();
-    if (code == key::Backspace)
-        backspace();
-    else
-        insert(QString(QChar(static_cast<char16_t>(code))));
+void KeypadLineEdit::takeVerdict(KeyVerdict verdict) {
+    const QChar character = *undecided_;
+    undecided_.reset();
+    if (verdict == KeyVerdict::LetThrough) {
+        deselect();
+        if (character.unicode() == key::Backspace)
+            backspace();
+        else
+            insert(QString(character));
+    }
+    // A verdict given later, from a prompt's answer, lets the characters behind it go on.
+    if (!askingNow_)
+        typeWaitingCharacters();
 }
 
 void KeypadLineEdit::typeAt(int position, const QString& text) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/KeyCodes.h"
+
 #include <QLineEdit>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quorvane {
 
@@ -18,8 +21,10 @@ class KeypadLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Takes a character code and returns it, or 0 when the key is cancelled.
-    using KeyHandler = std::function<std::int16_t(std::int16_t)>;
+    // Takes a character code and calls `decided` with the verdict on it, at once or later (when
+    // a prompt it raised is answered). Until then the characters typed after it wait their turn.
+    using VerdictHandler = std::function<void(KeyVerdict)>;
+    using KeyHandler = std::function<void(std::int16_t code, VerdictHandler decided)>;
 
     explicit KeypadLineEdit(QWidget* parent = nullptr);
 
@@ -46,11 +51,19 @@ protected:
 
 private:
     void typeCharacter(QChar character);
+    void typeWaitingCharacters();
+    void askKeyHandler(QChar character);
+    void takeVerdict(KeyVerdict verdict);
     bool takesTextFromOutside() const;
     int clampedToText(int position) const;
     void showNumLockHint();
 
     KeyHandler keyHandler_;
+    // Characters typed but not yet put to the key handler, oldest first.
+    QString waitingCharacters_;
+    // The character whose verdict is awaited, if any.
+    std::optional<QChar> undecided_;
+    bool askingNow_ = false;
 };
 
 } // namespace quorvane

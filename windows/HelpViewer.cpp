@@ -12,8 +12,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
-#include <memory>
-
 namespace quorvane {
 namespace {
 
@@ -69,11 +67,14 @@ void HelpViewer::open(const QString& helpFilePath) {
 }
 
 void HelpViewer::contextMenuEvent(QContextMenuEvent* event) {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // Shown with popup(), not exec(): the menu takes its choice from the event loop the program
+    // is already running, and deletes itself once closed.
+    QMenu* const menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* const first = menu->actions().value(0);
     menu->insertActions(first, {back_, forward_});
     menu->insertSeparator(first);
-    menu->exec(event->globalPos());
+    menu->popup(event->globalPos());
 }
 
 QString findHelpFile(const QStringList& folders) {

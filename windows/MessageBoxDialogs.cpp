@@ -4,39 +4,59 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <functional>
+
 namespace quorvane {
 namespace {
 
-// Shows the box modal to the whole program. While the busy pointer is up (a test starting) the
-// box gets the arrow, so the user can see where to click.
-QMessageBox::StandardButton showModal(const QString& text, const QString& caption,
-                                      QMessageBox::StandardButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, buttons);
-    box.setWindowModality(Qt::ApplicationModal);
+using ButtonHandler = std::function<void(QMessageBox::StandardButton)>;
+
+// Shows the box modal to the whole program and returns at once; `answered` gets the button once
+// the user has chosen. The box is shown rather than opened with open(), which would make it modal
+// to one window only. While the busy pointer is up (a test starting) the box gets the arrow, so
+// the user can see where to click.
+void showModal(const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
+               ButtonHandler answered) {
+    auto* const box = new QMessageBox(QMessageBox::NoIcon, caption, text, buttons);
+    box->setWindowModality(Qt::ApplicationModal);
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
-    if (busy)
-        QApplication::restoreOverrideCursor();
-    return answer;
+    QObject::connect(box, &QDialog::finished, box,
+                     [box, busy, answered = std::move(answered)](int result) {
+                         box->deleteLater();
+                         if (busy)
+                             QApplication::restoreOverrideCursor();
+                         answered(static_cast<QMessageBox::StandardButton>(result));
+                     });
+    box->show();
 }
 
 } // namespace
 
-UserDialogs::Answer MessageBoxDialogs::askYesNo(const QString& text, const QString& caption) {
-    switch (showModal(text, caption, QMessageBox::Yes | QMessageBox::No)) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return Answer::Other;
-    }
+void MessageBoxDialogs::askYesNo(const QString& text, const QString& caption,
+                                 AnswerHandler answered) {
+    showModal(text, caption, QMessageBox::Yes | QMessageBox::No,
+              [answered = std::move(answered)](QMessageBox::StandardButton button) {
+                  switch (button) {
+                  case QMessageBox::Yes:
+                      answered(Answer::Yes);
+                      break;
+                  case QMessageBox::No:
+                      answered(Answer::No);
+                      break;
+                  default:
+                      answered(Answer::Other);
+                      break;
+                  }
+              });
 }
 
-void MessageBoxDialogs::tell(const QString& text, const QString& caption) {
-    showModal(text, caption, QMessageBox::Ok);
+void MessageBoxDialogs::tell(const QString& text, const QString& caption, ClosedHandler closed) {
+    showModal(text, caption, QMessageBox::Ok, [closed = std::move(closed)](auto) {
+        if (closed)
+            closed();
+    });
 }
 
 } // namespace quorvane

@@ -5,11 +5,12 @@
 
 namespace quorvane {
 
-// The engine's message boxes as real modal Qt message boxes.
+// The engine's message boxes as real Qt message boxes, modal to the whole program, each shown
+// without an event loop of its own.
 class MessageBoxDialogs final : public UserDialogs {
 public:
-    Answer askYesNo(const QString& text, const QString& caption) override;
-    void tell(const QString& text, const QString& caption) override;
+    void askYesNo(const QString& text, const QString& caption, AnswerHandler answered) override;
+    void tell(const QString& text, const QString& caption, ClosedHandler closed) override;
 };
 
 } // namespace quorvane

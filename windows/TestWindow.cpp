@@ -43,10 +43,6 @@ TestWindow::TestWindow(const TestLists& lists)
 
     txtInput_ = new KeypadLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
-    txtInput_->setKeyHandler([this](std::int16_t code) {
-        emit keyTyped(code);
-        return code;
-    });
     lstOutput_ = newEntryList(this, QStringLiteral("lstOutput"), lists.output);
     connect(lstOutput_, &EntryList::clicked, this, &TestWindow::outputListClicked);
     cmdExit_ = newCommandButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Results"));
@@ -84,6 +80,10 @@ TestWindow::TestWindow(const TestLists& lists)
     applyResizeRule();
     placeClientArea(this, {scale.toPixels(912), scale.toPixels(1416)});
     askForTitleOnlyDecorations(this, true);
+}
+
+void TestWindow::setKeyHandler(KeypadLineEdit::KeyHandler handler) {
+    txtInput_->setKeyHandler(std::move(handler));
 }
 
 float TestWindow::left() const {

@@ -3,6 +3,7 @@
 
 #include "engine/TestWindowOperations.h"
 #include "placement/TestWindowFrame.h"
+#include "widgets/KeypadLineEdit.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,6 @@ namespace quorvane {
 
 class Announcer;
 class EntryList;
-class KeypadLineEdit;
 struct TestLists;
 
 // The test window, frmMain: the source list on the left; the input box, the output list and the
@@ -27,6 +27,9 @@ class TestWindow final : public QWidget, public TestWindowOperations {
 
 public:
     explicit TestWindow(const TestLists& lists);
+
+    // Every key typed in the input box goes to `handler`, which gives the verdict on it.
+    void setKeyHandler(KeypadLineEdit::KeyHandler handler);
 
     float left() const override;
     float top() const override;
@@ -48,9 +51,6 @@ public:
     void clearInput() override;
 
 signals:
-    // A key typed in the input box; a receiver may change `keyAscii`, or cancel the key with
-    // key::Cancelled, before the box sees it. Receivers must be connected directly.
-    void keyTyped(std::int16_t& keyAscii);
     void resultsRequested();
     void pollDue();
     void outputListClicked();

@@ -99,10 +99,9 @@ MainWindowOperations& WindowManager::mainWindow() {
 TestWindowOperations& WindowManager::loadTestWindow() {
     unload(test_);
     test_ = new TestWindow(engine_.lists());
-    // Direct, so the engine may cancel the key before the input box sees it.
-    connect(
-        test_, &TestWindow::keyTyped, this,
-        [this](std::int16_t& keyAscii) { engine_.keyPress(keyAscii); }, Qt::DirectConnection);
+    test_->setKeyHandler([this](std::int16_t code, KeypadLineEdit::VerdictHandler decided) {
+        engine_.keyPress(code, std::move(decided));
+    });
     connect(test_, &TestWindow::resultsRequested, this, [this] { engine_.endByResultsButton(); });
     connect(test_, &TestWindow::pollDue, this, [this] { engine_.pollTick(); });
     connect(test_, &TestWindow::outputListClicked, this, [this] { engine_.clearOutputList(); });
@@ -158,7 +157,7 @@ void WindowManager::showHelp() {
     if (helpFile.isEmpty()) {
         dialogs_.tell(QStringLiteral("The help file Quorvane.hlp could not be found. "
                                      "Reinstalling Quorvane puts it back."),
-                      productName());
+                      productName(), {});
         return;
     }
     if (help_.isNull())

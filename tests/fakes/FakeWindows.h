@@ -6,32 +6,53 @@
 #include "engine/ResultsWindowOperations.h"
 #include "engine/TestWindowOperations.h"
 
+#include "engine/RuntimeError.h"
+
 #include <QMap>
 
 #include <memory>
 #include <vector>
 
+// Operations of the fake windows made to raise a run-time error, to reach the error prompt of the
+// step that calls them: the operation's name and how many more calls fail (-1: every call).
+struct Faults {
+    QMap<QString, int> remaining;
+
+    void check(const char* operation) {
+        const auto failing = remaining.find(QLatin1String(operation));
+        if (failing == remaining.end() || *failing == 0)
+            return;
+        if (*failing > 0)
+            --*failing;
+        quorvane::raise(quorvane::ErrorNumber::WindowNotLoaded);
+    }
+};
+
 // In-memory windows for driving the engine without a screen. Unloaded windows are kept, marked,
 // so a test can see whether the engine touched one after unloading it.
 class FakeTestWindow final : public quorvane::TestWindowOperations {
 public:
-    float left() const override { return touch(), geometry[0]; }
-    float top() const override { return touch(), geometry[1]; }
-    float width() const override { return touch(), geometry[2]; }
-    float height() const override { return touch(), geometry[3]; }
-    void setLeft(float twips) override { touch(), geometry[0] = twips; }
-    void setTop(float twips) override { touch(), geometry[1] = twips; }
-    void setWidth(float twips) override { touch(), geometry[2] = twips; }
-    void setHeight(float twips) override { touch(), geometry[3] = twips; }
+    float left() const override { return touch("left"), geometry[0]; }
+    float top() const override { return touch("top"), geometry[1]; }
+    float width() const override { return touch("width"), geometry[2]; }
+    float height() const override { return touch("height"), geometry[3]; }
+    void setLeft(float twips) override { touch("setLeft"), geometry[0] = twips; }
+    void setTop(float twips) override { touch("setTop"), geometry[1] = twips; }
+    void setWidth(float twips) override { touch("setWidth"), geometry[2] = twips; }
+    void setHeight(float twips) override { touch("setHeight"), geometry[3] = twips; }
 
-    void show() override { touch(), shown = true; }
-    void setSourceFontSize(std::int16_t points) override { touch(), sourceFontSize = points; }
-    void setInputFontSize(std::int16_t points) override { touch(), inputFontSize = points; }
-    void focusInput() override { touch(), inputFocused = true; }
-    void setPollEnabled(bool enabled) override { touch(), pollEnabled = enabled; }
+    void show() override { touch("show"), shown = true; }
+    void setSourceFontSize(std::int16_t points) override {
+        touch("setSourceFontSize"), sourceFontSize = points;
+    }
+    void setInputFontSize(std::int16_t points) override {
+        touch("setInputFontSize"), inputFontSize = points;
+    }
+    void focusInput() override { touch("focusInput"), inputFocused = true; }
+    void setPollEnabled(bool enabled) override { touch("setPollEnabled"), pollEnabled = enabled; }
 
-    QString inputText() const override { return touch(), input; }
-    void clearInput() override { touch(), input.clear(); }
+    QString inputText() const override { return touch("inputText"), input; }
+    void clearInput() override { touch("clearInput"), input.clear(); }
 
     // Outer frame in twips: left, top, width, height.
     float geometry[4] = {};
@@ -44,23 +65,29 @@ public:
 
     bool unloaded = false;
     mutable int touchedAfterUnload = 0;
+    Faults* faults = nullptr;
 
 private:
-    void touch() const {
+    void touch(const char* operation) const {
         if (unloaded)
             ++touchedAfterUnload;
+        if (faults != nullptr)
+            faults->check(operation);
     }
 };
 
 class FakeResultsWindow final : public quorvane::ResultsWindowOperations {
 public:
-    void focusKeystrokes() override { keystrokesFocused = true; }
-    void setCaption(const QString& text) override { caption = text; }
-    void setFigure(quorvane::ResultBox box, const QString& text) override { figures[box] = text; }
+    void focusKeystrokes() override { faults->check("focusKeystrokes"), keystrokesFocused = true; }
+    void setCaption(const QString& text) override { faults->check("setCaption"), caption = text; }
+    void setFigure(quorvane::ResultBox box, const QString& text) override {
+        faults->check("setFigure"), figures[box] = text;
+    }
 
     bool keystrokesFocused = false;
     QString caption = QStringLiteral("Results");
     QMap<quorvane::ResultBox, QString> figures;
+    Faults* faults = nullptr;
 };
 
 class FakeWindows final : public quorvane::ProgramWindows, public quorvane::MainWindowOperations {
@@ -71,6 +98,7 @@ public:
     QString countText = QStringLiteral("100");
     bool mainShown = true;
     quorvane::MousePointer pointer = quorvane::MousePointer::Default;
+    Faults faults;
 
     std::vector<std::unique_ptr<FakeTestWindow>> testWindows;
     std::vector<std::unique_ptr<FakeResultsWindow>> resultsWindows;
@@ -92,7 +120,9 @@ public:
 
     quorvane::MainWindowOperations& mainWindow() override { return *this; }
     quorvane::TestWindowOperations& loadTestWindow() override {
+        faults.check("loadTestWindow");
         testWindows.push_back(std::make_unique<FakeTestWindow>());
+        testWindows.back()->faults = &faults;
         return *testWindows.back();
     }
     void unloadTestWindow() override {
@@ -100,14 +130,18 @@ public:
             window->unloaded = true;
     }
     quorvane::ResultsWindowOperations& showResultsWindow() override {
+        faults.check("showResultsWindow");
         resultsWindows.push_back(std::make_unique<FakeResultsWindow>());
+        resultsWindows.back()->faults = &faults;
         return *resultsWindows.back();
     }
-    void setMousePointer(quorvane::MousePointer newPointer) override { pointer = newPointer; }
+    void setMousePointer(quorvane::MousePointer newPointer) override {
+        faults.check("setMousePointer"), pointer = newPointer;
+    }
 
     QString txtMin() const override { return minText; }
     QString txtMax() const override { return maxText; }
     QString txtSourceNum() const override { return countText; }
-    void hide() override { mainShown = false; }
-    void show() override { mainShown = true; }
+    void hide() override { faults.check("hide"), mainShown = false; }
+    void show() override { faults.check("showMain"), mainShown = true; }
 };

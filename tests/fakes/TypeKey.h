@@ -6,24 +6,29 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
-// Types `character` into `box` as the test window's input box does: the key handler sees the key
-// first; a key it cancels changes nothing, Backspace erases the character before the caret, and
-// any other code is inserted at the caret, which here is always at the end. `handler` is the
-// engine or a scorer: anything with keyPress(std::int16_t&).
-template <typename KeyHandler> void typeKey(KeyHandler& handler, QString& box, QChar character) {
-    auto code = static_cast<std::int16_t>(character.unicode());
-    handler.keyPress(code);
-    if (code == quorvane::key::Cancelled)
-        return;
-    if (code == quorvane::key::Backspace)
-        box.chop(1);
-    else
-        box.append(QChar(static_cast<char16_t>(code)));
+// Types `character` into `box` as the test window's input box does: the key handler gives its
+// verdict first, at once or once its prompts are answered (`settle` waits for that, as a modal
+// prompt holds back the next key); a key it cancels changes nothing, Backspace erases the
+// character before the caret, and any other key is added at the caret, which here is always at
+// the end. `handler` is the engine or anything with keyPress(code, decided).
+template <typename KeyHandler, typename Settle>
+void typeKey(KeyHandler& handler, QString& box, QChar character, Settle settle) {
+    handler.keyPress(static_cast<std::int16_t>(character.unicode()),
+                     [&box, character](quorvane::KeyVerdict verdict) {
+                         if (verdict == quorvane::KeyVerdict::Cancel)
+                             return;
+                         if (character.unicode() == quorvane::key::Backspace)
+                             box.chop(1);
+                         else
+                             box.append(character);
+                     });
+    settle();
 }
 
-template <typename KeyHandler>
-void typeKeys(KeyHandler& handler, QString& box, const QString& keys) {
+template <typename KeyHandler, typename Settle>
+void typeKeys(KeyHandler& handler, QString& box, const QString& keys, Settle settle) {
     for (const QChar character : keys)
-        typeKey(handler, box, character);
+        typeKey(handler, box, character, settle);
 }

@@ -21,7 +21,12 @@ struct Typist {
 
     explicit Typist(const QStringList& sources = {}) { lists.source.replace(sources); }
     // Keys: '\r' is Enter, '\b' Backspace.
-    void type(const QString& keys) { typeKeys(scorer, window.input, keys); }
+    void type(const QString& keys) {
+        typeKeys(*this, window.input, keys, [this] { dialogs.settle(); });
+    }
+    template <typename Decided> void keyPress(std::int16_t code, Decided decided) {
+        quorvane::start(scorer.keyPress(code), std::move(decided));
+    }
     QStringList source() const { return lists.source.entries(); }
     QStringList output() const { return lists.output.entries(); }
 };
