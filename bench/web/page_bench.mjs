@@ -33,9 +33,9 @@ const LINES = [
     { name: '(a) 10 Mbit/s, 40 ms, CPU x1', bitsPerSecond: 10e6, latencyMs: 40, cpuSlowdown: 1,
       coldBudgetMs: 5000, warmBudgetMs: 2600 },
     { name: '(b) 1.6 Mbit/s, 150 ms, CPU x4', bitsPerSecond: 1.6e6, latencyMs: 150, cpuSlowdown: 4,
-      coldBudgetMs: 21000 },
+      coldBudgetMs: 17000 },
 ];
-const BYTE_BUDGETS = { br: 3.3 * MB, gzip: 4.4 * MB };
+const BYTE_BUDGETS = { br: 2.7 * MB, gzip: 3.4 * MB };
 const BARE_BUDGET = 1.3;
 const [programSite = 'build/web/site', bareSite = 'build/web/bare-site'] = process.argv.slice(2);
 

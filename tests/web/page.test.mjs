@@ -430,6 +430,59 @@ describe('the error prompt', () => {
     });
 });
 
+// A practice of one number, scored, ended by Results and left by Reset.
+async function practiceOfOneNumber(program) {
+    await startFromKeys(program);
+    await program.type('5\n');
+    const testWindow = findOne(await program.accessibleTree(), 'region', TEST);
+    assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), ['5']);
+    await program.page.waitForTimeout(WHOLE_SECOND_MS);
+    await program.press('r', ['Alt']);
+    await program.waitForWindow(RESULTS);
+    assert.equal(await program.copy('txtKeystrokes'), '1');
+    await program.press('r', ['Alt']);
+    await program.waitForNoWindow(RESULTS);
+}
+
+// Each waits for the user's answer on the page's one event loop: no box or menu of the program
+// has a loop of its own, so the page needs no asyncify.
+describe('every box and menu, one after another', () => {
+    test('the error prompt, "No numbers entered." and the help viewer\'s menu each leave the next practice scored', async () => {
+        const program = await openProgram();
+        await program.fill('txtMin', '5');
+        await program.fill('txtMax', '5');
+        await practiceOfOneNumber(program);
+
+        await program.fill('txtMin', 'x');
+        await program.press('u', ['Alt']);
+        await program.waitForWindow('Error');
+        await program.markWindowsSeen();
+        await program.press('n');
+        await program.waitForWindow(TEST, { sizable: true });
+        await program.waitForNoWindow('Error');
+        await program.markWindowsSeen();
+        await program.press('r', ['Alt']);
+        await program.waitForWindow(BOX, { seen: false });
+        await program.press('Enter');
+        await program.waitForWindow(MAIN, { seen: true });
+        await program.fill('txtMin', '5');
+        await practiceOfOneNumber(program);
+
+        await program.press('F1');
+        const help = await program.waitForWindow(HELP);
+        await program.markWindowsSeen();
+        await program.page.mouse.click(help.x + help.width / 2, help.y + help.height / 2, { button: 'right' });
+        await program.waitForWindow('', { seen: false });
+        await program.press('Escape');
+        await program.waitForNoWindow('');
+        await program.press('Escape');
+        await program.waitForNoWindow(HELP);
+        await practiceOfOneNumber(program);
+        assert.deepEqual(program.errors, []);
+        await program.page.context().close();
+    });
+});
+
 describe('the test window', () => {
     test('comes back where the user left it after a reload', async () => {
         const program = await openProgram();
