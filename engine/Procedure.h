@@ -120,10 +120,6 @@ template <typename T, typename Ended> void start(Procedure<T> procedure, Ended e
     procedure_detail::runToEnd(std::move(procedure), std::move(ended));
 }
 
-template <typename T> void start(Procedure<T> procedure) {
-    start(std::move(procedure), [](auto&&...) {});
-}
-
 // Awaits a reply that `request` asks for through a callback, which may give it at once or later,
 // from the event loop. A second reply to the same request is ignored.
 template <typename Reply, typename Request> class [[nodiscard]] ReplyAwaiter {
