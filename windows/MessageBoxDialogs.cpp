@@ -32,23 +32,24 @@ void showModal(const QString& text, const QString& caption, QMessageBox::Standar
     box->show();
 }
 
+UserDialogs::Answer answerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return UserDialogs::Answer::Yes;
+    case QMessageBox::No:
+        return UserDialogs::Answer::No;
+    default:
+        return UserDialogs::Answer::Other;
+    }
+}
+
 } // namespace
 
 void MessageBoxDialogs::askYesNo(const QString& text, const QString& caption,
                                  AnswerHandler answered) {
     showModal(text, caption, QMessageBox::Yes | QMessageBox::No,
               [answered = std::move(answered)](QMessageBox::StandardButton button) {
-                  switch (button) {
-                  case QMessageBox::Yes:
-                      answered(Answer::Yes);
-                      break;
-                  case QMessageBox::No:
-                      answered(Answer::No);
-                      break;
-                  default:
-                      answered(Answer::Other);
-                      break;
-                  }
+                  answered(answerOf(button));
               });
 }
 
