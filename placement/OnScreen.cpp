@@ -9,14 +9,20 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 namespace {
 
-QRect availableAreaFor(QRect frame) {
+// With no screen at all, a moment the system passes through while its displays change (one is
+// unplugged or switched off, a remote session reconnects, Wine starts another desktop), there is
+// nowhere to place a window: it stays where it is.
+std::optional<QRect> availableAreaFor(QRect frame) {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return std::nullopt;
     return screen->availableGeometry();
 }
 
@@ -27,9 +33,11 @@ int clampedStart(int start, int length, int areaStart, int areaLength) {
 } // namespace
 
 void centreOnScreen(QWidget* window) {
-    const QRect centred =
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->frameGeometry().size(),
-                            QGuiApplication::primaryScreen()->geometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return;
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                              window->frameGeometry().size(), primary->geometry());
     window->move(centred.topLeft());
 }
 
@@ -62,8 +70,11 @@ bool titleBarOnAScreen(QRect frame, int titleBarHeight) {
 void keepOnScreen(QWidget* window) {
     if (!platformPlacesWindows())
         return;
+    const std::optional<QRect> available = availableAreaFor(window->frameGeometry());
+    if (!available)
+        return;
+    const QRect area = *available;
     const QMargins margins = frameMargins(window);
-    const QRect area = availableAreaFor(window->frameGeometry());
     const bool sizable = window->minimumSize() != window->maximumSize();
     if (sizable) {
         const QSize room = area.size().shrunkBy(margins);

@@ -9,11 +9,18 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <limits>
+
 namespace quorvane {
 namespace {
 
-QRect availableDesktop() {
-    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
+// The room the desktop has for the window. With no screen at all, a moment while the displays
+// change, there is nothing to measure against, and any size is taken.
+QSize desktopRoom() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    constexpr int unlimited = std::numeric_limits<int>::max();
+    return primary != nullptr ? primary->availableVirtualGeometry().size()
+                              : QSize(unlimited, unlimited);
 }
 
 } // namespace
@@ -93,7 +100,7 @@ void TestWindowFrame::placeFrameAsRequested() {
 
 bool TestWindowFrame::setHeight(float twipsHeight) {
     const std::optional<int> pixels = twips::reasonablePixels(twipsHeight, scale_);
-    if (!pixels || *pixels > availableDesktop().height())
+    if (!pixels || *pixels > desktopRoom().height())
         return false;
     resizeOuter({outerTwips().width(), qRound(scale_.fromPixels(*pixels))});
     return true;
@@ -101,7 +108,7 @@ bool TestWindowFrame::setHeight(float twipsHeight) {
 
 bool TestWindowFrame::setWidth(float twipsWidth) {
     const std::optional<int> pixels = twips::reasonablePixels(twipsWidth, scale_);
-    if (!pixels || *pixels > availableDesktop().width())
+    if (!pixels || *pixels > desktopRoom().width())
         return false;
     resizeOuter({qRound(scale_.fromPixels(*pixels)), outerTwips().height()});
     return true;

@@ -21,7 +21,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev pkg-config
     fonts-dejavu-core fonts-comic-neue fonts-cantarell
     desktop-file-utils appstream dpkg-dev man-db groff-base
 )
