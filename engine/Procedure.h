@@ -6,6 +6,7 @@
 #include <coroutine>
 #endif
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -121,31 +122,44 @@ template <typename T, typename Ended> void start(Procedure<T> procedure, Ended e
 }
 
 // Awaits a reply that `request` asks for through a callback, which may give it at once or later,
-// from the event loop. A second reply to the same request is ignored.
+// from the event loop. The callback answers once: it reaches the awaiter only until the first
+// reply, and never once the awaiter is gone with its procedure, so a second or late reply (two
+// keys that answer one box in the same pass) runs nothing.
 template <typename Reply, typename Request> class [[nodiscard]] ReplyAwaiter {
 public:
     explicit ReplyAwaiter(Request request)
         : request_(std::move(request)) {}
+    // The callback holds this address while it waits.
+    ReplyAwaiter(const ReplyAwaiter&) = delete;
+    ReplyAwaiter& operator=(const ReplyAwaiter&) = delete;
+    ~ReplyAwaiter() { line_->awaiter = nullptr; }
 
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> waiting) {
         waiting_ = waiting;
-        request_([this](Reply reply) { receive(std::move(reply)); });
+        request_([line = line_](Reply reply) {
+            if (ReplyAwaiter* awaiter = std::exchange(line->awaiter, nullptr))
+                awaiter->receive(std::move(reply));
+        });
         suspended_ = !reply_.has_value();
         return suspended_;
     }
     Reply await_resume() { return std::move(*reply_); }
 
 private:
+    // What the callback reaches the awaiter through: the awaiter until it has its reply or ends.
+    struct Line {
+        ReplyAwaiter* awaiter;
+    };
+
     void receive(Reply reply) {
-        if (reply_.has_value())
-            return;
         reply_.emplace(std::move(reply));
         if (suspended_)
             waiting_.resume();
     }
 
     Request request_;
+    std::shared_ptr<Line> line_ = std::make_shared<Line>(Line{this});
     std::coroutine_handle<> waiting_;
     std::optional<Reply> reply_;
     bool suspended_ = false;

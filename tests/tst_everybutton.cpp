@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the program through its states and presses every button there with the mouse, at its
-// centre on its window, so that a button another widget covers cannot pass.
+// centre on its window, so that a button another widget covers cannot pass; and gives each box two
+// answers at once, of which it must take one.
 #include "tests/fakes/NestedLoopWatch.h"
 #include "tests/fakes/ProgramUnderTest.h"
 
@@ -79,6 +80,23 @@ constexpr Press presses[] = {
     {State::ErrorPrompt, "Yes", State::ErrorPrompt},
     {State::ErrorPrompt, "No", State::TestWindow},
 };
+
+// One answer given to a box: its button clicked, or a key pressed on it. A message box's access
+// key (Y, N) starts the button's animated click, which ends a moment later; Enter and Escape
+// answer at once.
+struct Answer {
+    const char* button;
+    Qt::Key key;
+};
+using Answers = QList<Answer>;
+
+Answer clicking(const char* button) {
+    return {button, Qt::Key_unknown};
+}
+
+Answer pressing(Qt::Key key) {
+    return {nullptr, key};
+}
 
 // A window's buttons go by their names; a message box's, which have none, by their captions.
 QString buttonName(const QAbstractButton* button) {
@@ -159,9 +177,26 @@ private:
     QTimer poll_;
 };
 
+// Counts the message boxes shown while it lives.
+class BoxCount : public QObject {
+public:
+    BoxCount() { qApp->installEventFilter(this); }
+    ~BoxCount() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+            ++shown;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(Answers)
 
 class TestEveryButton : public QObject {
     Q_OBJECT
@@ -210,6 +245,62 @@ private slots:
         }
     }
 
+    // Two answers that reach one box in the same pass of the event loop, as two keys pressed
+    // together do, or a key beside a click. The box takes the first; the second runs nothing of
+    // the program's: no second answer, no procedure resumed twice, no busy pointer restored
+    // twice.
+    void aBoxTakesOneAnswer_data() {
+        QTest::addColumn<State>("box");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<State>("next");
+        const auto row = [](const char* name, State box, const Answers& answers, State next) {
+            QTest::newRow(name) << box << answers << next;
+        };
+        row("prompt, Yes and No in one pass", State::ErrorPrompt, {clicking("Yes"), clicking("No")},
+            State::ErrorPrompt);
+        row("prompt, Y and N together", State::ErrorPrompt,
+            {pressing(Qt::Key_Y), pressing(Qt::Key_N)}, State::ErrorPrompt);
+        row("prompt, N twice", State::ErrorPrompt, {pressing(Qt::Key_N), pressing(Qt::Key_N)},
+            State::TestWindow);
+        row("prompt, Escape and Y", State::ErrorPrompt,
+            {pressing(Qt::Key_Escape), pressing(Qt::Key_Y)}, State::TestWindow);
+        row("prompt, a click on Yes and N", State::ErrorPrompt,
+            {clicking("Yes"), pressing(Qt::Key_N)}, State::ErrorPrompt);
+        row("no numbers, OK twice in one pass", State::NoNumbers, {clicking("OK"), clicking("OK")},
+            State::MainWindow);
+        row("no numbers, Enter and Escape", State::NoNumbers,
+            {pressing(Qt::Key_Return), pressing(Qt::Key_Escape)}, State::MainWindow);
+        row("About box, OK twice in one pass", State::AboutBox,
+            {clicking("cmdOK"), clicking("cmdOK")}, State::MainWindow);
+        row("About box, Enter twice", State::AboutBox,
+            {pressing(Qt::Key_Return), pressing(Qt::Key_Return)}, State::MainWindow);
+    }
+    void aBoxTakesOneAnswer() {
+        QFETCH(State, box);
+        QFETCH(Answers, answers);
+        QFETCH(State, next);
+        const BoxCount boxes;
+        const QPointer<QWidget> first = openBox(box);
+        QVERIFY(first != nullptr);
+        for (const Answer& answer : answers)
+            give(first, answer);
+        // Once the first box is gone, no click of its own is still to come.
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(currentBoxOrWindow(), next);
+        const int promptsAfterRetry = next == State::ErrorPrompt ? 1 : 0;
+        QCOMPARE(boxes.shown, (isMessageBox(box) ? 1 : 0) + promptsAfterRetry);
+        if (next == State::ErrorPrompt) {
+            // The busy pointer of the test's start is still up under the prompt's arrow.
+            QVERIFY(QApplication::overrideCursor() != nullptr);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            pressLikeAPerson(buttonOf(QApplication::activeModalWidget(), "No"));
+            QTRY_COMPARE(currentBoxOrWindow(), State::TestWindow);
+        }
+        QCOMPARE(boxes.shown, (isMessageBox(box) ? 1 : 0) + promptsAfterRetry);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(mainWindowsShown(), next == State::MainWindow ? 1 : 0);
+    }
+
     // The table above misses no button: a new one needs a row, and so a real click.
     void everyButtonOnScreenIsInTheTable_data() {
         QTest::addColumn<State>("state");
@@ -255,6 +346,54 @@ private:
         case State::NoWindow:
             QFAIL("not a window");
         }
+    }
+
+    // Brings up the box the way a user does; gives it once it is on screen, or nothing.
+    QWidget* openBox(State state) {
+        if (state == State::AboutBox) {
+            reach(state);
+            return program_->windows->aboutBox();
+        }
+        showMessageBox(state);
+        const auto activeBox = [] {
+            return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        };
+        return QTest::qWaitFor([&] { return activeBox() != nullptr; }) ? activeBox() : nullptr;
+    }
+
+    static QAbstractButton* buttonOf(QWidget* box, const char* name) {
+        const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+        const auto found = std::find_if(buttons.begin(), buttons.end(), [name](auto* button) {
+            return buttonName(button) == QLatin1String(name);
+        });
+        return found == buttons.end() ? nullptr : *found;
+    }
+
+    // Both answers go to the first box, as the keys of a chord do, whether or not the first has
+    // already hidden it.
+    static void give(QWidget* box, const Answer& answer) {
+        if (answer.button == nullptr) {
+            QTest::keyClick(box, answer.key);
+            return;
+        }
+        QAbstractButton* button = buttonOf(box, answer.button);
+        QVERIFY(button != nullptr);
+        button->click();
+    }
+
+    // The message box the user faces, or else the window.
+    State currentBoxOrWindow() const {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return box->text().endsWith(QStringLiteral("Try again?")) ? State::ErrorPrompt
+                                                                      : State::NoNumbers;
+        return currentWindow();
+    }
+
+    static qsizetype mainWindowsShown() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(), [](const QWidget* window) {
+            return qobject_cast<const MainWindow*>(window) != nullptr && window->isVisible();
+        });
     }
 
     // Does what brings the message box up; returns once `presser` has answered the boxes.
