@@ -31,9 +31,13 @@ EntryScorer::EntryScorer(GlobalRecord& record, TestWindowOperations& window, Tes
 
 Procedure<KeyVerdict> EntryScorer::keyPress(std::int16_t keyAscii) {
     GuardedSteps guard(dialogs_, &Response);
-    if (keyAscii == key::Enter && !co_await scoreEntry(guard))
-        co_return KeyVerdict::Cancel;
-    if (co_await guard.test([&] { return !isCountedKey(keyAscii); }))
+    if (keyAscii == key::Enter) {
+        const bool scored = co_await scoreEntry(guard);
+        if (!scored)
+            co_return KeyVerdict::Cancel;
+    }
+    const bool dropped = co_await guard.test([&] { return !isCountedKey(keyAscii); });
+    if (dropped)
         co_return KeyVerdict::Cancel;
     co_await guard.step([&] { addToCounter(record_.KeyCount, 1); });
     co_return KeyVerdict::LetThrough;
@@ -43,12 +47,14 @@ Procedure<KeyVerdict> EntryScorer::keyPress(std::int16_t keyAscii) {
 // reads as the empty text, so typing past its end scores every character as an error.
 Procedure<bool> EntryScorer::scoreEntry(GuardedSteps& guard) {
     const QString typed = window_.inputText();
-    if (co_await guard.test([&] { return typed.isEmpty(); }))
+    const bool empty = co_await guard.test([&] { return typed.isEmpty(); });
+    if (empty)
         co_return false;
     co_await guard.step([&] { addToCounter(record_.NumCount, 1); });
     co_await guard.step([&] { SourceTemp = lists_.source.top(); });
     co_await guard.step([&] { InputTemp = typed; });
-    if (co_await guard.test([&] { return InputTemp != SourceTemp; }))
+    const bool differs = co_await guard.test([&] { return InputTemp != SourceTemp; });
+    if (differs)
         co_await compareByPosition(guard);
     co_await guard.step([&] { lists_.source.removeTop(); });
     co_await guard.step(
@@ -61,19 +67,23 @@ Procedure<> EntryScorer::compareByPosition(GuardedSteps& guard) {
     co_await guard.step([&] { addToCounter(record_.NumErrors, 1); });
     const qsizetype inputLength = InputTemp.size();
     const qsizetype sourceLength = SourceTemp.size();
-    if (co_await guard.test([&] { return inputLength < sourceLength; })) {
+    const bool inputShorter = co_await guard.test([&] { return inputLength < sourceLength; });
+    if (inputShorter) {
         co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(inputLength); });
         co_await guard.step([&] { addToCounter(record_.KeyErrors, sourceLength - inputLength); });
-    } else if (co_await guard.test([&] { return sourceLength < inputLength; })) {
-        co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
-        co_await guard.step([&] { addToCounter(record_.KeyErrors, inputLength - sourceLength); });
     } else {
+        const bool inputLonger = co_await guard.test([&] { return sourceLength < inputLength; });
         co_await guard.step([&] { StrLen = narrowChecked<std::int16_t>(sourceLength); });
+        if (inputLonger)
+            co_await guard.step(
+                [&] { addToCounter(record_.KeyErrors, inputLength - sourceLength); });
     }
     const std::int16_t rounds = StrLen;
     for (int round = 1; round <= rounds; ++round) {
         Counter = static_cast<std::int16_t>(round);
-        if (co_await guard.test([&] { return InputTemp.left(1) != SourceTemp.left(1); }))
+        const bool keyDiffers =
+            co_await guard.test([&] { return InputTemp.left(1) != SourceTemp.left(1); });
+        if (keyDiffers)
             co_await guard.step([&] { addToCounter(record_.KeyErrors, 1); });
         co_await guard.step([&] { SourceTemp.remove(0, 1); });
         co_await guard.step([&] { InputTemp.remove(0, 1); });

@@ -15,9 +15,9 @@ QString errorPromptText(int number) {
 }
 
 Procedure<PromptAnswer> ErrorPrompt(UserDialogs& dialogs, int number) {
-    // Awaited apart from the switch: GCC 12 miscompiles a co_await in a switch's condition.
-    const UserDialogs::Answer answer =
-        co_await answerTo(dialogs, errorPromptText(number), QStringLiteral("Error"));
+    const QString text = errorPromptText(number);
+    const QString caption = QStringLiteral("Error");
+    const UserDialogs::Answer answer = co_await answerTo(dialogs, text, caption);
     switch (answer) {
     case UserDialogs::Answer::Yes:
         co_return PromptAnswer::TryAgain;

@@ -5,7 +5,8 @@ namespace quorvane {
 
 Procedure<bool> GuardedSteps::recover(int errorNumber, Attempt& attempt) {
     for (;;) {
-        if (!co_await userWantsRetry(errorNumber))
+        const bool retry = co_await userWantsRetry(errorNumber);
+        if (!retry)
             co_return false;
         const std::optional<int> error = attempt.tryOnce();
         if (!error.has_value())

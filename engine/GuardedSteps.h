@@ -22,6 +22,11 @@ class UserDialogs;
 // Yes runs the same step again, any other answer goes on with the next step, leaving the failed
 // step's effect out. There is no abort. A step that succeeds costs no suspension; one that fails
 // suspends the procedure until the prompt is answered.
+//
+// A test is awaited into a variable, then tested: `const bool empty = co_await guard.test(...);
+// if (empty)`. Debian 12's GCC 12 miscompiles a co_await in the condition of an if, switch or
+// while, and destroys twice what a lambda in a co_await's operand captures by value, so steps
+// capture by reference; tools/check-coroutines.py keeps both shapes out of the code.
 class GuardedSteps {
 public:
     // `answerSink`, when given, receives every answer of the prompt.
@@ -60,15 +65,25 @@ private:
 
 namespace guarded_detail {
 
+// Inside a catch block: the error number of the exception being handled. Any other exception
+// than a run-time error goes on up.
+inline int caughtErrorNumber() {
+    try {
+        throw;
+    } catch (const RuntimeError& error) {
+        return error.number();
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(ErrorNumber::OutOfMemory);
+    }
+}
+
 // The error number of what a run of `action` raised, or nothing.
 template <typename Action> std::optional<int> errorRaisedBy(Action&& action) {
     try {
         action();
         return std::nullopt;
-    } catch (const RuntimeError& error) {
-        return error.number();
-    } catch (const std::bad_alloc&) {
-        return static_cast<int>(ErrorNumber::OutOfMemory);
+    } catch (...) {
+        return caughtErrorNumber();
     }
 }
 
@@ -125,16 +140,15 @@ template <typename Condition> auto GuardedSteps::test(Condition&& condition) {
 template <typename MakeProcedure>
 Procedure<bool> GuardedSteps::awaitedStep(MakeProcedure makeProcedure) {
     for (;;) {
-        std::optional<int> error;
+        int error = 0;
         try {
             co_await makeProcedure();
             co_return true;
-        } catch (const RuntimeError& raised) {
-            error = raised.number();
-        } catch (const std::bad_alloc&) {
-            error = static_cast<int>(ErrorNumber::OutOfMemory);
+        } catch (...) {
+            error = guarded_detail::caughtErrorNumber();
         }
-        if (!co_await userWantsRetry(*error))
+        const bool retry = co_await userWantsRetry(error);
+        if (!retry)
             co_return false;
     }
 }

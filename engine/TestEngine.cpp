@@ -98,8 +98,9 @@ Procedure<> TestEngine::StartTest() {
     });
     co_await guard.step([&] { loadTestWindow(); });
     co_await guard.step([&] { mainWindow.hide(); });
-    if (co_await guard.test(
-            [&] { return !settings_.get(record_.AppName, geometrySection, leftKey).isEmpty(); }))
+    const bool geometrySaved = co_await guard.test(
+        [&] { return !settings_.get(record_.AppName, geometrySection, leftKey).isEmpty(); });
+    if (geometrySaved)
         co_await restoreTestWindowGeometry(guard);
     co_await guard.step([&] { testWindow().show(); });
     co_await guard.step([&] { testWindow().setSourceFontSize(record_.FontSize); });
@@ -181,7 +182,8 @@ void TestEngine::keyPress(std::int16_t keyAscii, KeyVerdictHandler decided) {
 
 Procedure<> TestEngine::ShowResults() {
     GuardedSteps guard(dialogs_);
-    if (co_await guard.test([&] { return lists_.output.isEmpty(); })) {
+    const bool nothingEntered = co_await guard.test([&] { return lists_.output.isEmpty(); });
+    if (nothingEntered) {
         co_await guard.step([&] { unloadTestWindow(); });
         co_await guard.awaitedStep([&] {
             return closingOf(dialogs_, QStringLiteral("No numbers entered.  Please try again."),

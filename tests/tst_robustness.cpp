@@ -103,9 +103,9 @@ private slots:
         stillWorks();
     }
 
-    // A modal prompt's event loop delivers the poll's ticks: one arriving while a prompt is open
-    // must neither end the test halfway nor end it twice, in the first test (no deadline yet)
-    // or a later one (the last test's deadline, long past).
+    // The event loop goes on while a prompt waits for its answer, and delivers the poll's ticks:
+    // one arriving while a prompt is open must neither end the test halfway nor end it twice, in
+    // the first test (no deadline yet) or a later one (the last test's deadline, long past).
     void pollTickWhileAPromptIsOpen_data() {
         QTest::addColumn<Waiting>("waiting");
         QTest::addColumn<bool>("laterTest");
