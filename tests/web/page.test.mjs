@@ -617,22 +617,22 @@ async function practiceTakesKeys(program) {
 
 // Records, from the page's first script on, each value the download's progress bar shows and
 // each sentence the page says while it loads.
+// Watches from before the page's first element: the page's script, at the end of its body, runs
+// before DOMContentLoaded, and on the loopback line the whole download may be over by then.
 function recordLoading() {
     window.loadingSeen = { progress: [], said: [] };
-    document.addEventListener('DOMContentLoaded', () => {
+    const record = () => {
         const bar = document.getElementById('download');
         const status = document.getElementById('status');
-        const record = () => {
-            const seen = window.loadingSeen;
-            if (!bar.hidden && seen.progress.at(-1) !== bar.getAttribute('aria-valuenow'))
-                seen.progress.push(bar.getAttribute('aria-valuenow'));
-            if (status.textContent && seen.said.at(-1) !== status.textContent)
-                seen.said.push(status.textContent);
-        };
-        new MutationObserver(record).observe(document.body,
-                                             { attributes: true, childList: true, subtree: true,
-                                               characterData: true });
-    });
+        const seen = window.loadingSeen;
+        if (bar && !bar.hidden && seen.progress.at(-1) !== bar.getAttribute('aria-valuenow'))
+            seen.progress.push(bar.getAttribute('aria-valuenow'));
+        if (status?.textContent && seen.said.at(-1) !== status.textContent)
+            seen.said.push(status.textContent);
+    };
+    new MutationObserver(record).observe(document,
+                                         { attributes: true, childList: true, subtree: true,
+                                           characterData: true });
 }
 
 const BROKEN_DOWNLOADS = [
