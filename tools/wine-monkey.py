@@ -8,7 +8,8 @@ Usage, inside an X display with a window manager (../shared/tools/desktop.sh):
 
 PROGRAM is the built or installed quorvane.exe; it runs through tools/wine-run.sh, in a Wine
 prefix of its own (build/windows/monkey-wineprefix, or WINEPREFIX). For SECONDS, each step, chosen
-by SEED, presses keypad and other keys, presses an access key, clicks a random point of one of
+by SEED, presses keypad and other keys (some in bursts with no gap, or two at once, as fast
+typists land them), presses an access key, clicks a random point of one of
 the program's visible windows, answers a message box, types an odd text into a range field, or
 waits. After each step it checks that the program still runs (a process ending with a non-zero
 status, Wine's crash dialog or a backtrace in its output is a crash), that some window of it is
@@ -35,6 +36,9 @@ KEYS = ["KP_1", "KP_5", "KP_9", "KP_0", "KP_Decimal", "KP_Subtract", "KP_Enter",
         "KP_1", "alt+F4", "Left", "shift+Tab"]
 # The windows' access keys: the three tests, Results, Exit, and the menus.
 ACCESS_KEYS = ["alt+o", "alt+t", "alt+u", "alt+r", "alt+x", "alt+f", "alt+h", "alt+d", "alt+a"]
+# What a burst draws from: every key above, and a box's answers, but not Exit, which would end
+# most runs early.
+BURST_KEYS = KEYS + [k for k in ACCESS_KEYS if k != "alt+x"] + ["y", "n", "Return", "Escape"]
 # Where the range fields lie in the main window's client area, in its design units (twips), and
 # how large that area is: the window scales its design as a whole, under its menu bar.
 CLIENT_TWIPS = (4812, 2724)
@@ -162,9 +166,11 @@ class Monkey:
             self.act("answer %r with %s" % (box.describe(), key), "windowactivate", "--sync", box.xid,
                      "key", key)
             return
-        if r < 0.30:
+        if r < 0.18:
             keys = [self.rng.choice(KEYS) for _ in range(self.rng.randint(1, 6))]
             self.act("keys " + " ".join(keys), "key", "--delay", "15", *keys)
+        elif r < 0.30:
+            self.burst()
         elif r < 0.45:
             key = self.rng.choice(ACCESS_KEYS if self.rng.random() < 0.9 else ["alt+x"])
             if key == "alt+x" and self.rng.random() < 0.85:  # leave seldom, so deeper states are reached
@@ -193,6 +199,17 @@ class Monkey:
         else:
             self.log.append("wait")
             time.sleep(0.6)
+
+    # Keys as a fast typist lands them: several with no gap at all, or two pressed together.
+    def burst(self):
+        if self.rng.random() < 0.5:
+            keys = [self.rng.choice(BURST_KEYS) for _ in range(self.rng.randint(2, 8))]
+            self.act("burst " + " ".join(keys), "key", "--delay", "0", *keys)
+            return
+        first, second = self.rng.sample(BURST_KEYS, 2)
+        self.act("together %s and %s" % (first, second),
+                 "keydown", "--delay", "0", first, "keydown", "--delay", "0", second,
+                 "keyup", "--delay", "0", first, "keyup", "--delay", "0", second)
 
     # With the screen as it was, in a file whose name the report gives.
     def report(self, kind, text):
