@@ -129,7 +129,7 @@ template <typename Reply, typename Request> class [[nodiscard]] ReplyAwaiter {
 public:
     explicit ReplyAwaiter(Request request)
         : request_(std::move(request)) {}
-    // The callback holds this address while it waits.
+    // The callback reaches this address, through the line, while it waits.
     ReplyAwaiter(const ReplyAwaiter&) = delete;
     ReplyAwaiter& operator=(const ReplyAwaiter&) = delete;
     ~ReplyAwaiter() { line_->awaiter = nullptr; }

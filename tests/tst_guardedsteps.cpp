@@ -32,6 +32,27 @@ struct Fixture {
     }
 };
 
+// The scripted boxes, keeping each question's answer handler: a test answers once more with it,
+// as a second key pressed with the first would.
+class KeptAnswerHandler final : public UserDialogs {
+public:
+    explicit KeptAnswerHandler(ScriptedDialogs& scripted)
+        : scripted_(scripted) {}
+
+    AnswerHandler kept;
+
+    void askYesNo(const QString& text, const QString& caption, AnswerHandler answered) override {
+        kept = answered;
+        scripted_.askYesNo(text, caption, std::move(answered));
+    }
+    void tell(const QString& text, const QString& caption, ClosedHandler closed) override {
+        scripted_.tell(text, caption, std::move(closed));
+    }
+
+private:
+    ScriptedDialogs& scripted_;
+};
+
 } // namespace
 
 class TestGuardedSteps : public QObject {
@@ -130,6 +151,29 @@ private slots:
         };
         QCOMPARE(resultOf(outOfMemory(), f.dialogs), std::optional(false));
         QCOMPARE(f.dialogs.questionTexts(), QStringList{"Out of memory error.  Try again?"});
+    }
+
+    // A box answered twice: the second answer comes after the first has resumed the procedure
+    // and the procedure has ended, its frame freed; it must reach nothing.
+    void aSecondAnswerReachesNothing() {
+        Fixture f;
+        KeptAnswerHandler dialogs(f.dialogs);
+        GuardedSteps guard(dialogs, &f.lastAnswer);
+        int tries = 0;
+        const auto procedure = [&]() -> Procedure<bool> {
+            const bool completed = co_await guard.step([&] {
+                ++tries;
+                raise(ErrorNumber::Overflow);
+            });
+            co_return completed;
+        };
+        QCOMPARE(resultOf(procedure(), f.dialogs), std::optional(false));
+        QVERIFY(dialogs.kept);
+        dialogs.kept(Answer::Yes);
+        QCoreApplication::processEvents();
+        QCOMPARE(tries, 1);
+        QCOMPARE(f.lastAnswer, PromptAnswer::GoOn);
+        QCOMPARE(f.dialogs.questions.size(), 1);
     }
 
     // A step that waits (a message box) is retried like any other, each try awaited afresh.
