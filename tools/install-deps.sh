@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests and the program need and
-# this machine lacks. Quick and silent when nothing is missing.
+# this machine lacks. Quick and silent when nothing is missing. Among them, for the tests that type
+# on a real desktop: Xvfb, openbox, a session bus (dbus-daemon), the XTest library and numlockx,
+# which switches Num Lock on; and python3 for the check of the coroutines' shapes.
 # With the argument "fuzz", also clang and libFuzzer for the fuzz preset; with "package", also
 # lintian and hardening-check (devscripts), which check the package the package preset builds;
 # with "reproducible", also git, diffoscope and unzip for tools/check-reproducible.sh; with
@@ -24,6 +26,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev pkg-config
     fonts-dejavu-core fonts-comic-neue fonts-cantarell
     desktop-file-utils appstream dpkg-dev man-db groff-base
+    xvfb openbox dbus-daemon libxtst-dev numlockx python3
 )
 case "${1:-}" in
     fuzz) packages+=(clang libclang-rt-dev) ;;
