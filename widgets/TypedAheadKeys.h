@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <deque>
 
@@ -42,8 +43,8 @@ private:
 
     std::deque<HeldKey> held_;
     QElapsedTimer heldSince_;
+    QTimer handOnTimer_;
     bool handingOn_ = false;
-    bool handOnQueued_ = false;
 };
 
 } // namespace quorvane
