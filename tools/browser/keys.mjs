@@ -29,52 +29,23 @@ function letterKey(letter) {
     return { key: letter, code: `Key${letter.toUpperCase()}`, keyCode: letter.toUpperCase().charCodeAt(0), text: letter };
 }
 
-// The protocol's events that press and release `name` (a KEYS name, a keypad character or a
-// letter) with `modifiers` (['Alt'], ['Control']) held.
-function keyEvents(name, modifiers = []) {
+// Presses and releases `name` (a KEYS name, a keypad character or a letter), with `modifiers`
+// (['Alt'], ['Control']) held.
+export async function press(cdp, name, modifiers = []) {
     const key = KEYS[name] ?? letterKey(name);
     const mask = modifiers.reduce((sum, modifier) => sum | MODIFIERS[modifier], 0);
     const common = { key: key.key, code: key.code, location: key.location ?? 0,
                      isKeypad: key.location === KEYPAD, modifiers: mask,
                      windowsVirtualKeyCode: key.keyCode };
     const typesText = key.text !== undefined && (mask & (MODIFIERS.Alt | MODIFIERS.Control)) === 0;
-    return [typesText ? { ...common, type: 'keyDown', text: key.text, unmodifiedText: key.text }
-                      : { ...common, type: 'rawKeyDown' },
-            { ...common, type: 'keyUp' }];
-}
-
-// The events of a key written as in a table: '5', '\n', 'Escape', 'y', 'Alt+u'.
-function eventsOf(written) {
-    const [, modifiers, name] = /^((?:(?:Alt|Control|Shift)\+)*)(.+)$/s.exec(written);
-    return keyEvents(name, modifiers.split('+').filter(Boolean));
-}
-
-// Sends every event before the browser has handled the first: no pause at all between them.
-function sendAtOnce(cdp, events) {
-    return Promise.all(events.map(event => cdp.send('Input.dispatchKeyEvent', event)));
-}
-
-// Presses and releases `name` (a KEYS name, a keypad character or a letter), with `modifiers`
-// (['Alt'], ['Control']) held.
-export async function press(cdp, name, modifiers = []) {
-    for (const event of keyEvents(name, modifiers))
-        await cdp.send('Input.dispatchKeyEvent', event);
+    await cdp.send('Input.dispatchKeyEvent', typesText
+        ? { ...common, type: 'keyDown', text: key.text, unmodifiedText: key.text }
+        : { ...common, type: 'rawKeyDown' });
+    await cdp.send('Input.dispatchKeyEvent', { ...common, type: 'keyUp' });
 }
 
 // Types `keys` on the keypad, "\n" being its Enter.
 export async function typeOnKeypad(cdp, keys) {
     for (const key of keys)
         await press(cdp, key);
-}
-
-// Presses and releases each of `keys` ('5', 'Alt+u') in turn with no pause at all, as a typist
-// who knows the program types ahead of its windows.
-export function typeAhead(cdp, keys) {
-    return sendAtOnce(cdp, keys.flatMap(eventsOf));
-}
-
-// Presses `keys` together: every key down, then every key up, with no pause at all.
-export function pressTogether(cdp, keys) {
-    const events = keys.map(eventsOf);
-    return sendAtOnce(cdp, [...events.map(([down]) => down), ...events.map(([, up]) => up)]);
 }
