@@ -13,6 +13,7 @@ bool isOwnAccessKey(const QEvent* event) {
 
 bool CommandButton::event(QEvent* event) {
     if (isOwnAccessKey(event) && isEnabled()) {
+        setFocus(Qt::ShortcutFocusReason);
         click();
         return true;
     }
