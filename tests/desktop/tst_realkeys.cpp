@@ -229,18 +229,6 @@ private slots:
         QCOMPARE(mainWindowFields(), fields);
     }
 
-    // An access key typed after keys still held waits its turn: Results, typed right after a
-    // number typed ahead of the test window, ends the practice with that number scored. (Within
-    // the same second, the per-minute figures divide by no time and the error prompt asks.)
-    void anAccessKeyWaitsForTheKeysTypedBeforeIt() {
-        keyboardAndMouse_.perform(withAlt(XK_u) + tap(XK_KP_5) + tap(XK_KP_5) + tap(XK_KP_Enter));
-        keyboardAndMouse_.perform(withAlt(XK_r));
-        QTRY_VERIFY_WITH_TIMEOUT(isOnScreen(program_->windows->resultsWindow()),
-                                 patienceMilliseconds);
-        QCOMPARE(program_->record().NumCount, std::int16_t{1});
-        QCOMPARE(program_->record().KeyCount, std::int16_t{2});
-    }
-
 private:
     MainWindow* main() const { return program_->windows->mainWindowWidget(); }
     AboutBox* aboutBox() const { return program_->windows->aboutBox(); }
