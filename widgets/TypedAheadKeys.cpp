@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -14,55 +15,27 @@ namespace {
 // Long enough for any window to come up, even on a slow machine; a key older than that was
 // typed for a window that never came.
 constexpr qint64 longestWaitMilliseconds = 3000;
-// The window system may give no sign when the keyboard comes: look again this often.
 constexpr int lookAgainMilliseconds = 50;
 
-// The window that takes the keys now: shown, not the splash, and not behind a message box, which
-// Qt would keep every key from.
 QWindow* windowTakingKeys() {
     QWindow* window = QGuiApplication::focusWindow();
-    if (window == nullptr || !window->isVisible() || window->type() == Qt::SplashScreen)
-        return nullptr;
-    const QWindow* modal = QGuiApplication::modalWindow();
-    return modal == nullptr || modal == window ? window : nullptr;
+    return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
 } // namespace
 
 TypedAheadKeys::TypedAheadKeys() {
-    handOnTimer_.setSingleShot(true);
-    connect(&handOnTimer_, &QTimer::timeout, this, &TypedAheadKeys::handOn);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TypedAheadKeys::handOnSoon);
 }
 
 bool TypedAheadKeys::take(QObject* receiver, QEvent* event) {
-    // The keys handed on below go where they are sent.
-    if (handingOn_)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // While keys are held, an access key typed after them waits its turn with them: accepted
-        // here, it reaches no shortcut now and comes as a key press, held.
-        if (held_.empty())
-            return false;
-        event->accept();
-        return true;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        break;
-    default:
+    // The keys handed on below, and those the program sends itself, go where they were sent.
+    if (handingOn_ || !event->spontaneous())
         return false;
-    }
-    // Keys the program sends itself go where they were sent.
-    if (!event->spontaneous())
+    if (held_.empty() && !isMeantForAnotherWindow(receiver))
         return false;
-    if (held_.empty()) {
-        if (!isMeantForAnotherWindow(receiver))
-            return false;
-        // The release of the key that changed windows: its press was taken where it was typed.
-        if (event->type() == QEvent::KeyRelease)
-            return true;
-    }
     hold(*static_cast<QKeyEvent*>(event));
     handOnSoon();
     return true;
@@ -82,19 +55,21 @@ void TypedAheadKeys::hold(const QKeyEvent& event) {
         {event.type(), event.key(), event.modifiers(), event.text(), event.isAutoRepeat()});
 }
 
-// After the event being handled, or as soon as another window has the keyboard.
+// After the event being handled: the window that has the keyboard may be about to change.
 void TypedAheadKeys::handOnSoon() {
-    if (!held_.empty())
-        handOnTimer_.start(0);
+    if (held_.empty() || handOnQueued_)
+        return;
+    handOnQueued_ = true;
+    QTimer::singleShot(0, this, &TypedAheadKeys::handOn);
 }
 
 void TypedAheadKeys::handOn() {
+    handOnQueued_ = false;
     const QScopedValueRollback handing(handingOn_, true);
-    // A key handed on may close its window or open a message box; the keys after it then wait
-    // for the window that takes the keyboard next.
+    // A key handed on may close its window; the keys after it then wait for the next one.
     while (!held_.empty()) {
         QWindow* window = windowTakingKeys();
-        if (window == nullptr)
+        if (window == nullptr || window->type() == Qt::SplashScreen)
             break;
         const HeldKey key = held_.front();
         held_.pop_front();
@@ -108,7 +83,9 @@ void TypedAheadKeys::handOn() {
         QApplication::beep();
         return;
     }
-    handOnTimer_.start(lookAgainMilliseconds);
+    // The window system may give no sign when the keyboard comes: look again shortly.
+    handOnQueued_ = true;
+    QTimer::singleShot(lookAgainMilliseconds, this, &TypedAheadKeys::handOn);
 }
 
 } // namespace quorvane

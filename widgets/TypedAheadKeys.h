@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <deque>
 
@@ -43,8 +42,8 @@ private:
 
     std::deque<HeldKey> held_;
     QElapsedTimer heldSince_;
-    QTimer handOnTimer_;
     bool handingOn_ = false;
+    bool handOnQueued_ = false;
 };
 
 } // namespace quorvane

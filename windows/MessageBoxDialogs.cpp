@@ -61,8 +61,9 @@ private:
 // Shows the box modal to the whole program and returns at once; `answered` gets the button once
 // the user has chosen. The box is shown rather than opened with open(), which would make it modal
 // to one window only. While the busy pointer is up (a test starting) the box gets the arrow, so
-// the user can see where to click. The box answers once: two keys pressed together, or a key and
-// a click, can both reach it, the second once the first has hidden it.
+// the user can see where to click. The box answers once: two keys pressed together each start a
+// button's animated click, and both clicks can end in the same pass, the second on the box
+// already hidden.
 void showModal(const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
                ButtonHandler answered) {
     auto* const box = new AnswerBox(caption, text, buttons);

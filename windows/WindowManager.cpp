@@ -182,7 +182,6 @@ bool WindowManager::isProgramWindow(const QObject* object) const {
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (typedAhead_.take(watched, event))

@@ -119,9 +119,9 @@ private slots:
     }
     void cleanup() { program_.reset(); }
 
-    // Two answers that reach one box at once: two keys pressed together, or a key beside a click.
-    // The box takes one; the other answers the box that comes next, if one does, or nothing, and
-    // the program goes on.
+    // Two answers that reach one box at once: two keys pressed together, each of which starts
+    // the click of a button, or a key beside a click. The box takes one; the other changes
+    // nothing, and the program goes on.
     void aBoxTakesOneAnswer_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<QString>("pointAt");
@@ -139,7 +139,11 @@ private slots:
         row("prompt, a click on Yes with N", Box::ErrorPrompt, clickWith(XK_n), yesOrNo, "Yes");
         row("no numbers, Enter and Escape together", Box::NoNumbers,
             together({XK_Return, XK_Escape}), {Outcome::MainWindow});
+        row("no numbers, Enter twice", Box::NoNumbers, tap(XK_Return) + tap(XK_Return),
+            {Outcome::MainWindow});
         row("About box, Enter and Escape together", Box::AboutBox, together({XK_Return, XK_Escape}),
+            {Outcome::MainWindow});
+        row("About box, Enter twice", Box::AboutBox, tap(XK_Return) + tap(XK_Return),
             {Outcome::MainWindow});
     }
     void aBoxTakesOneAnswer() {
