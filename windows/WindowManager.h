@@ -4,7 +4,6 @@
 #include "engine/ProgramWindows.h"
 #include "engine/TestEngine.h"
 #include "widgets/FreshWindowClickGuard.h"
-#include "widgets/TypedAheadKeys.h"
 #include "windows/AboutBox.h"
 #include "windows/HelpViewer.h"
 #include "windows/MainWindow.h"
@@ -53,8 +52,8 @@ signals:
     void programEnded();
 
 protected:
-    // F1 in any window opens the help file; a key typed ahead of a window goes to it; a window
-    // just shown is kept on screen and ignores a double click's second press.
+    // F1 in any window opens the help file; a window just shown is kept on screen and ignores
+    // a double click's second press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,7 +79,6 @@ private:
     QStringList helpFolders_;
     bool busyPointer_ = false;
     FreshWindowClickGuard clickGuard_;
-    TypedAheadKeys typedAhead_;
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;
