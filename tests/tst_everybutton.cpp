@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -81,9 +82,7 @@ constexpr Press presses[] = {
     {State::ErrorPrompt, "No", State::TestWindow},
 };
 
-// One answer given to a box: its button clicked, or a key pressed on it. A message box's access
-// key (Y, N) starts the button's animated click, which ends a moment later; Enter and Escape
-// answer at once.
+// One answer given to a box: its button clicked, or a key pressed on it.
 struct Answer {
     const char* button;
     Qt::Key key;
@@ -368,10 +367,12 @@ private:
     }
 
     // Both answers go to the first box, as the keys of a chord do, whether or not the first has
-    // already hidden it.
+    // already hidden it. The keys are sent as the program's own, which go where they are sent: a
+    // typed key that finds its box hidden would go on to the next window.
     static void give(QWidget* box, const Answer& answer) {
         if (answer.button == nullptr) {
-            QTest::keyClick(box, answer.key);
+            QKeyEvent press(QEvent::KeyPress, answer.key, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
             return;
         }
         QAbstractButton* button = buttonOf(box, answer.button);

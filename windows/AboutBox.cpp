@@ -5,6 +5,7 @@
 #include "placement/FontFit.h"
 #include "placement/OnScreen.h"
 #include "placement/Twips.h"
+#include "widgets/CommandButton.h"
 #include "widgets/DialogBorder.h"
 #include "windows/DesignFonts.h"
 
@@ -50,7 +51,7 @@ AboutBox::AboutBox(const QString& version)
                     QStringLiteral("Quorvane Labs, for ten-key training"),
                     twips::rect(1200, 1920, 2772, 252));
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdOK = new CommandButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twips::rect(2040, 2280, 1212, 372));
     cmdOK->setFocus(Qt::OtherFocusReason);

@@ -182,8 +182,13 @@ bool WindowManager::isProgramWindow(const QObject* object) const {
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    case QEvent::KeyRelease:
+        if (typedAhead_.take(watched, event))
+            return true;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
             showHelp();
             return true;
         }

@@ -4,6 +4,7 @@
 #include "engine/ProgramWindows.h"
 #include "engine/TestEngine.h"
 #include "widgets/FreshWindowClickGuard.h"
+#include "widgets/TypedAheadKeys.h"
 #include "windows/AboutBox.h"
 #include "windows/HelpViewer.h"
 #include "windows/MainWindow.h"
@@ -52,8 +53,8 @@ signals:
     void programEnded();
 
 protected:
-    // F1 in any window opens the help file; a window just shown is kept on screen and ignores
-    // a double click's second press.
+    // F1 in any window opens the help file; a key typed ahead of a window goes to it; a window
+    // just shown is kept on screen and ignores a double click's second press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,6 +80,7 @@ private:
     QStringList helpFolders_;
     bool busyPointer_ = false;
     FreshWindowClickGuard clickGuard_;
+    TypedAheadKeys typedAhead_;
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include <X11/keysym.h>
 
@@ -118,9 +119,9 @@ private slots:
     }
     void cleanup() { program_.reset(); }
 
-    // Two answers that reach one box at once: two keys pressed together, each of which starts
-    // the click of a button, or a key beside a click. The box takes one; the other changes
-    // nothing, and the program goes on.
+    // Two answers that reach one box at once: two keys pressed together, or a key beside a click.
+    // The box takes one; the other answers the box that comes next, if one does, or nothing, and
+    // the program goes on.
     void aBoxTakesOneAnswer_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<QString>("pointAt");
@@ -138,11 +139,7 @@ private slots:
         row("prompt, a click on Yes with N", Box::ErrorPrompt, clickWith(XK_n), yesOrNo, "Yes");
         row("no numbers, Enter and Escape together", Box::NoNumbers,
             together({XK_Return, XK_Escape}), {Outcome::MainWindow});
-        row("no numbers, Enter twice", Box::NoNumbers, tap(XK_Return) + tap(XK_Return),
-            {Outcome::MainWindow});
         row("About box, Enter and Escape together", Box::AboutBox, together({XK_Return, XK_Escape}),
-            {Outcome::MainWindow});
-        row("About box, Enter twice", Box::AboutBox, tap(XK_Return) + tap(XK_Return),
             {Outcome::MainWindow});
     }
     void aBoxTakesOneAnswer() {
@@ -188,45 +185,61 @@ private slots:
         }
     }
 
-    // A key typed ahead of the window it is meant for presses nothing on the window just left:
-    // Return typed with Alt+H, A can land on the hidden main window, where "One Minute Test" has
-    // the focus, and must start no test. Whether it reaches the About box instead depends on how
-    // soon X gives that the keyboard.
-    void aKeyTypedAheadPressesNothingOnTheWindowLeft() {
+    // A key typed ahead of the window it is meant for reaches it, and presses nothing on the
+    // window just left: Return typed with Alt+H, A lands on the hidden main window, where "One
+    // Minute Test" has the focus, and is handed on to the About box once X gives it the keyboard.
+    void aKeyTypedAheadReachesTheNextWindow() {
         const ShownCount<AboutBox> aboutBoxes;
         keyboardAndMouse_.perform(withAlt(XK_h) + tap(XK_a) + tap(XK_Return));
         QTRY_COMPARE_WITH_TIMEOUT(aboutBoxes.shown, 1, patienceMilliseconds);
-        // X hands over the keyboard after the keys typed before, so those have been handled.
-        QVERIFY(becomesActive([this]() -> QWidget* {
-            return isOnScreen(aboutBox()) ? static_cast<QWidget*>(aboutBox()) : main();
-        }));
+        QTRY_VERIFY_WITH_TIMEOUT(aboutBox() == nullptr, patienceMilliseconds);
+        QVERIFY(becomesActive([this] { return main(); }));
+        QCOMPARE(windowsOnScreen<MainWindow>(), 1);
         QVERIFY(program_->testWindow() == nullptr);
         QVERIFY(!program_->engine().isRunningProcedure());
-        if (aboutBox() != nullptr)
-            keyboardAndMouse_.perform(tap(XK_Return));
-        QTRY_VERIFY_WITH_TIMEOUT(aboutBox() == nullptr, patienceMilliseconds);
-        QCOMPARE(windowsOnScreen<MainWindow>(), 1);
     }
 
-    // Keys typed while the test window comes up reach it, or the main window it replaces, or no
-    // window at all: the main window's fields keep their values, one test runs, and its score
-    // counts exactly the digits its input box took.
-    void keysTypedAheadOfTheTestWindowAreCountedAsShown() {
+    // Keys typed while the test window comes up reach it, once each and in order, with no gap
+    // after the key that brings it: Alt+U on the main window, or No at the error prompt of a
+    // three-minute test's start. The test asked for starts, not the one whose button has the
+    // focus, the main window's fields keep their values, and the number typed ahead is scored.
+    void keysTypedAheadReachTheTestWindow_data() {
+        QTest::addColumn<bool>("throughPrompt");
+        QTest::addColumn<XTestInput::Actions>("bringing");
+        QTest::newRow("Alt+U") << false << withAlt(XK_u);
+        QTest::newRow("the prompt's N") << true << tap(XK_n);
+        QTest::newRow("the prompt's Alt+N") << true << withAlt(XK_n);
+    }
+    void keysTypedAheadReachTheTestWindow() {
+        QFETCH(bool, throughPrompt);
+        QFETCH(XTestInput::Actions, bringing);
+        if (throughPrompt)
+            QVERIFY(openBox(Box::ErrorPrompt) != nullptr);
         const QStringList fields = mainWindowFields();
-        keyboardAndMouse_.perform(withAlt(XK_u) + tap(XK_KP_5) + tap(XK_KP_5) + tap(XK_KP_Enter));
+        keyboardAndMouse_.perform(bringing + tap(XK_KP_5) + tap(XK_KP_5) + tap(XK_KP_Enter));
         QVERIFY(becomesActive([this] { return program_->testWindow(); }));
-        QTRY_VERIFY_WITH_TIMEOUT(program_->input()->hasFocus(), patienceMilliseconds);
-        // Once the last key has come through, so have all typed before it.
         keyboardAndMouse_.perform(tap(XK_KP_1) + tap(XK_KP_Enter));
         QTRY_VERIFY_WITH_TIMEOUT(program_->outputList().endsWith(QStringLiteral("1")),
                                  patienceMilliseconds);
-        qsizetype digitsTaken = program_->input()->text().size();
-        for (const QString& entry : program_->outputList())
-            digitsTaken += entry.size();
-        QCOMPARE(qsizetype{program_->record().KeyCount}, digitsTaken);
+        QCOMPARE(program_->outputList(), QStringList({"55", "1"}));
+        QCOMPARE(program_->record().KeyCount, std::int16_t{3});
         QCOMPARE(windowsOnScreen<TestWindow>(), 1);
+        // Only a timed test polls for its deadline.
+        QCOMPARE(program_->testWindow()->findChild<QTimer*>("tmrMain")->isActive(), throughPrompt);
         QVERIFY(!program_->engine().isRunningProcedure());
         QCOMPARE(mainWindowFields(), fields);
+    }
+
+    // An access key typed after keys still held waits its turn: Results, typed right after a
+    // number typed ahead of the test window, ends the practice with that number scored. (Within
+    // the same second, the per-minute figures divide by no time and the error prompt asks.)
+    void anAccessKeyWaitsForTheKeysTypedBeforeIt() {
+        keyboardAndMouse_.perform(withAlt(XK_u) + tap(XK_KP_5) + tap(XK_KP_5) + tap(XK_KP_Enter));
+        keyboardAndMouse_.perform(withAlt(XK_r));
+        QTRY_VERIFY_WITH_TIMEOUT(isOnScreen(program_->windows->resultsWindow()),
+                                 patienceMilliseconds);
+        QCOMPARE(program_->record().NumCount, std::int16_t{1});
+        QCOMPARE(program_->record().KeyCount, std::int16_t{2});
     }
 
 private:
