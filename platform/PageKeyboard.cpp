@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PageKeyboard.h"
 
+#include "platform/PageFocus.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <emscripten/bind.h>
-#include <emscripten/em_js.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,38 +22,23 @@ using emscripten::val;
 // The keeper the page's listeners serve, or none once it is gone.
 PageKeyboard* keeper = nullptr;
 
-// The JavaScript is the page's, out of the formatter's reach.
-// clang-format off
-// Hands a key that arrived on the page on to the element that has the focus now, once the
-// listener that calls this has returned: Qt's listener then runs first on the stack, as for any
-// key, so that a message box the key opens can wait for its answer. Nothing comes between: the
-// microtask runs before the browser's next event.
-EM_JS(void, handKeyOnToTheFocus, (emscripten::EM_VAL eventHandle), {
-    const arrived = Emval.toValue(eventHandle);
-    queueMicrotask(() => {
-        // Only into a window of the program: anywhere else the key would come back here.
-        const host = document.activeElement;
-        if (!host || !host.closest("#screen"))
-            return;
-        let focused = host;
-        while (focused.shadowRoot && focused.shadowRoot.activeElement)
-            focused = focused.shadowRoot.activeElement;
-        focused.dispatchEvent(new KeyboardEvent(arrived.type, {
-            key: arrived.key, code: arrived.code, location: arrived.location,
-            repeat: arrived.repeat, ctrlKey: arrived.ctrlKey, shiftKey: arrived.shiftKey,
-            altKey: arrived.altKey, metaKey: arrived.metaKey,
-            bubbles: true, cancelable: true, composed: true,
-        }));
-    });
-});
-// clang-format on
-
 // Whether the event came from the element that holds the program's windows
 // (packaging/web/quorvane.html); from inside Qt's shadow root it comes from its host there.
 bool isInsideTheProgram(const val& target) {
     if (!target.instanceof (val::global("Element")))
         return false;
     return !target.call<val>("closest", std::string("#screen")).isNull();
+}
+
+template <std::size_t Count>
+bool isOneOf(const std::string& key, const std::array<const char*, Count>& keys) {
+    return std::any_of(keys.begin(), keys.end(), [&key](const char* each) { return key == each; });
+}
+
+// A key that types one character: its name is that character (in JavaScript's reckoning, as the
+// browser names it).
+bool typesACharacter(const val& event) {
+    return event["key"]["length"].as<int>() == 1;
 }
 
 // The keys the program answers, which the browser would otherwise take for its own: F1 (help),
@@ -66,33 +52,37 @@ bool isProgramKey(const val& event) {
     if (control)
         return false;
     if (event["altKey"].as<bool>())
-        return key == "Alt" || key.size() == 1;
+        return key == "Alt" || typesACharacter(event);
     if (code.rfind("Numpad", 0) == 0)
         return true;
     static constexpr std::array<const char*, 6> programKeys{"F1",     "F10",       "Enter",
                                                             "Escape", "Backspace", "Tab"};
-    for (const char* programKey : programKeys) {
-        if (key == programKey)
-            return true;
-    }
-    return false;
+    return isOneOf(key, programKeys);
 }
 
-bool focusIsOnThePage() {
-    const val document = val::global("document");
-    const val focused = document["activeElement"];
-    return focused.isNull() || focused.strictlyEquals(document["body"]);
+// What the windows take besides the program's keys, typed ahead as much as those: a key that types
+// a character (a digit or sign in a range field, a letter that answers a message box or picks a
+// menu entry, Space on a button) and the keys that move through menus and text. With Alt they are
+// the browser's (Alt+Left goes back), but for the access keys.
+bool typesOrMoves(const val& event) {
+    if (event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>() || event["altKey"].as<bool>())
+        return false;
+    const std::string key = event["key"].as<std::string>();
+    static constexpr std::array<const char*, 9> movingKeys{"ArrowDown", "ArrowLeft", "ArrowRight",
+                                                           "ArrowUp",   "Delete",    "End",
+                                                           "Home",      "PageDown",  "PageUp"};
+    return typesACharacter(event) || isOneOf(key, movingKeys);
 }
 
-// Activating a window focuses its canvas, where Qt reads the keys.
-void focusActiveWindow() {
-    if (QWindow* active = QGuiApplication::focusWindow())
-        active->requestActivate();
+// Alt and Shift themselves: a window must see them come up where it saw them go down, though Alt's
+// release says no more that Alt is held.
+bool isModifier(const val& event) {
+    static constexpr std::array<const char*, 3> modifiers{"Alt", "AltGraph", "Shift"};
+    return isOneOf(event["key"].as<std::string>(), modifiers);
 }
 
-void focusActiveWindowIfLost() {
-    if (focusIsOnThePage())
-        focusActiveWindow();
+bool isForTheWindows(const val& event) {
+    return isProgramKey(event) || typesOrMoves(event) || isModifier(event);
 }
 
 // Focus that leaves for nowhere goes back at once, and once more when Qt has had its turn, as the
@@ -104,22 +94,40 @@ void focusLeft(val event) {
     QTimer::singleShot(0, keeper, &focusActiveWindowIfLost);
 }
 
-// Runs first, in the capture phase, before Qt's own listener on the window. A key of the program's
-// that still arrives on the page (where a browser moved the focus without a word, as Firefox
-// does when a tool tip goes) brings the focus back and is handed on to the window, so that no
-// key is lost.
+// Runs first, in the capture phase, before Qt's own listener on the window. A key for the program
+// that comes while no window can take it is held until one can. A key for the program that still
+// arrives on the page (where a browser moved the focus without a word, as Firefox does when a tool
+// tip goes) is handed on to the active window, so that no key is lost.
 void keyArrived(val event) {
-    // A key handed on (below) passes here once more, on its way into the window.
+    // A key handed on passes here once more, on its way into the window.
     if (!event["isTrusted"].as<bool>())
         return;
-    if (keeper == nullptr || QGuiApplication::focusWindow() == nullptr || !isProgramKey(event))
+    if (keeper == nullptr || !isForTheWindows(event))
         return;
+    HeldKeys& heldKeys = keeper->heldKeys();
+    if (heldKeys.holdIfEarly(event)) {
+        event.call<void>("preventDefault");
+        event.call<void>("stopPropagation");
+        return;
+    }
+    if (isInsideTheProgram(event["target"])) {
+        if (isProgramKey(event))
+            event.call<void>("preventDefault");
+        return;
+    }
     event.call<void>("preventDefault");
-    if (isInsideTheProgram(event["target"]))
-        return;
     event.call<void>("stopPropagation");
-    focusActiveWindow();
-    handKeyOnToTheFocus(event.as_handle());
+    heldKeys.handOn(event);
+}
+
+// The page says so once the program has ended (WasmPlatform.cpp): its keys are the page's again,
+// "Start Quorvane again" among them, and the keys held have no window to go to.
+void programEnded(val /*event*/) {
+    if (keeper == nullptr)
+        return;
+    keeper->heldKeys().dropAll();
+    keeper->deleteLater();
+    keeper = nullptr;
 }
 
 const std::array<const char*, 3> listenedEvents{"focusout", "keydown", "keyup"};
@@ -134,6 +142,7 @@ val listenerFor(const char* eventName) {
 EMSCRIPTEN_BINDINGS(quorvane_page_keyboard) {
     emscripten::function("quorvaneFocusLeft", &focusLeft);
     emscripten::function("quorvaneKeyArrived", &keyArrived);
+    emscripten::function("quorvaneProgramEnded", &programEnded);
 }
 
 PageKeyboard::PageKeyboard(QObject* parent)
@@ -144,6 +153,8 @@ PageKeyboard::PageKeyboard(QObject* parent)
     for (const char* eventName : listenedEvents)
         document_.call<void>("addEventListener", std::string(eventName), listenerFor(eventName),
                              true);
+    val::global("window").call<void>("addEventListener", std::string("quorvane-ended"),
+                                     val::module_property("quorvaneProgramEnded"));
 }
 
 // A desktop activates a tool window as it opens, as the About box; the page leaves it inactive,
@@ -164,6 +175,8 @@ PageKeyboard::~PageKeyboard() {
     for (const char* eventName : listenedEvents)
         document_.call<void>("removeEventListener", std::string(eventName), listenerFor(eventName),
                              true);
+    val::global("window").call<void>("removeEventListener", std::string("quorvane-ended"),
+                                     val::module_property("quorvaneProgramEnded"));
     keeper = nullptr;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/HeldKeys.h"
+
 #include <QObject>
 
 #include <emscripten/val.h>
@@ -12,17 +14,22 @@ namespace quorvane {
 // does a click beside the windows. The keys typed then would reach the browser instead (F1 its
 // own help) and never the program. While it lives, this brings the focus back to the active
 // window whenever it falls to the page, and keeps the browser's own meaning off the keys the
-// program uses. It also activates a tool window as it opens, as desktops do and the page does not.
+// program uses. It also activates a tool window as it opens, as desktops do and the page does not,
+// and holds the keys typed ahead of a window until one can take them (HeldKeys). Once the program
+// has ended, the keys are the page's.
 class PageKeyboard : public QObject {
 public:
     explicit PageKeyboard(QObject* parent);
     ~PageKeyboard() override;
+
+    HeldKeys& heldKeys() { return heldKeys_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     emscripten::val document_;
+    HeldKeys heldKeys_;
 };
 
 } // namespace quorvane

@@ -7,22 +7,23 @@
 //
 // SITE is a built site folder (build/web/site). For SECONDS, each step, chosen by SEED, presses
 // keypad and other keys, presses an access key, clicks a random point of a shown window, answers a
-// message box, types an odd text into a range field, or waits. After each step it checks that the
+// message box, types an odd text into a range field, types a burst of keys with no pause at all
+// or presses two keys together, at a random moment, or waits. After each step it checks that the
 // browser's focus is inside the program's windows while one is shown (else the next key is lost),
-// that the console has no error and the program did not abort, that the browser opened no page of
-// its own (F1's help), and that at most one test window and one results window are shown. Each
-// finding is printed with the seed, the last actions and a screenshot (in SHOTS, by default the
-// system's temporary folder). A program ended through Exit is started again. The last line is
-// 'focus losses: N, errors: N, new pages: N, doubled windows: N'; the exit status is 1 when any is
-// not 0. For function names in an abort's stack, link the page with
-// -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs.
+// that the console has no error and the program did not abort, that the program dropped no key
+// typed ahead, that the browser opened no page of its own (F1's help), and that at most one test
+// window and one results window are shown. Each finding is printed with the seed, the last actions
+// and a screenshot (in SHOTS, by default the system's temporary folder). A program ended through
+// Exit is started again. The last line is 'focus losses: N, errors: N, dropped keys: N, new
+// pages: N, doubled windows: N'; the exit status is 1 when any is not 0. For function names in an
+// abort's stack, link the page with -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs.
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { launchChromium } from './browser/chromium.mjs';
 import { serveFolder } from './browser/serve.mjs';
-import { ProgramPage } from '../tests/web/ProgramPage.mjs';
+import { isLeavingThePage, ProgramPage } from '../tests/web/ProgramPage.mjs';
 
 const TEXTS = ['', 'abc', '5', '-5', '0', '10', '1e9', '99999999999', '-2147483648', '3e4', ' 7 ',
                '0x10', '1.5', '9999', '-0', 'nan', '32767'];
@@ -31,6 +32,11 @@ const KEYS = ['1', '5', '9', '0', '.', '\n', '\n', 'Enter', 'Backspace', 'a', 'E
 // The windows' access keys: the three tests, Results, Exit, the menus, Reset, OK.
 const ACCESS_KEYS = ['o', 't', 'u', 'r', 'x', 'f', 'h', 'd', 'a', 'y', 'n'];
 const ANSWERS = ['y', 'n', 'Enter', 'Escape'];
+// What a burst or a chord is made of.
+const TYPED_AHEAD = [...KEYS, ...ACCESS_KEYS.map(key => `Alt+${key}`), ...ANSWERS];
+const LONGEST_BURST = 6;
+// A burst comes this long after the step before at most: while a window is still on its way.
+const BURST_MOMENT_MS = 150;
 const RANGE_FIELDS = ['txtMin', 'txtMax', 'txtSourceNum'];
 const TEST = 'Quorvane';
 const RESULTS = 'Quorvane Results';
@@ -56,22 +62,34 @@ function programEnded(page) {
     return page.evaluate(() => !document.getElementById('ended')?.hidden);
 }
 
-// Resolves to { focusLosses, errors, newPages, doubledWindows, steps }, printing each finding.
+// Resolves to { focusLosses, errors, droppedKeys, newPages, doubledWindows, steps }, printing each
+// finding.
 export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(), log = console.log }) {
     const random = randomFrom(seed);
     const pick = list => list[Math.floor(random() * list.length)];
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     const program = await ProgramPage.open(context, url);
     await program.waitForWindow('Quorvane');
-    const found = { focusLosses: 0, errors: 0, newPages: 0, doubledWindows: 0, steps: 0 };
+    // A key typed once the program has ended can press "Start Quorvane again" itself.
+    let loads = 0;
+    program.page.on('load', () => loads++);
+    const found = { focusLosses: 0, errors: 0, droppedKeys: 0, newPages: 0, doubledWindows: 0, steps: 0 };
     const actions = [];
     let errorsSeen = 0;
+    let droppedSeen = 0;
 
     const report = async (kind, what) => {
         found[kind]++;
         const shot = join(shots, `page-monkey-${seed}-${found.steps}.png`);
         await program.page.screenshot({ path: shot }).catch(() => {});
         log(`seed ${seed}, step ${found.steps}: ${what}\n  last actions: ${actions.join(' | ')}\n  screenshot: ${shot}`);
+    };
+
+    const atARandomMoment = async (what, action) => {
+        const moment = Math.floor(random() * BURST_MOMENT_MS);
+        actions.push(`after ${moment} ms, ${what}`);
+        await program.page.waitForTimeout(moment);
+        await action();
     };
 
     const steps = [
@@ -103,6 +121,14 @@ export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(),
             for (const character of text)
                 await program.press(character);
         },
+        async () => {
+            const keys = Array.from({ length: 2 + Math.floor(random() * (LONGEST_BURST - 1)) }, () => pick(TYPED_AHEAD));
+            await atARandomMoment(`burst ${JSON.stringify(keys)}`, () => program.typeAhead(keys));
+        },
+        async () => {
+            const keys = [pick(TYPED_AHEAD), pick(TYPED_AHEAD)];
+            await atARandomMoment(`together ${JSON.stringify(keys)}`, () => program.pressTogether(keys));
+        },
         async () => { const wait = Math.floor(random() * 400); actions.push(`wait ${wait} ms`); await program.page.waitForTimeout(wait); },
     ];
 
@@ -110,6 +136,10 @@ export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(),
         if (program.errors.length > errorsSeen) {
             await report('errors', `console: ${program.errors.slice(errorsSeen).join('; ')}`);
             errorsSeen = program.errors.length;
+        }
+        if (program.droppedKeys.length > droppedSeen) {
+            await report('droppedKeys', `console: ${program.droppedKeys.slice(droppedSeen).join('; ')}`);
+            droppedSeen = program.droppedKeys.length;
         }
         if (context.pages().length > 1) {
             await report('newPages', `the browser opened ${context.pages().length - 1} page(s) of its own`);
@@ -138,14 +168,23 @@ export async function runMonkey({ browser, url, seconds, seed, shots = tmpdir(),
     const deadline = Date.now() + seconds * 1000;
     while (Date.now() < deadline) {
         found.steps++;
+        const loadsBefore = loads;
+        let leftThePage = false;
         try {
             await pick(steps)();
             actions.splice(0, Math.max(0, actions.length - LAST_ACTIONS));
             await program.settle();
-            await check();
+            if (loads === loadsBefore)
+                await check();
         } catch (error) {
+            leftThePage = isLeavingThePage(error);
             // A step that cannot be taken, or a window that never comes: the program is stuck.
-            await report('errors', `the step failed: ${error.message.split('\n')[0]}`);
+            if (!leftThePage)
+                await report('errors', `the step failed: ${error.message.split('\n')[0]}`);
+        }
+        if (leftThePage || loads !== loadsBefore) {
+            actions.push('the page loaded again');
+            await program.waitForWindow('Quorvane').catch(error => report('errors', error.message));
         }
     }
     await context.close();
@@ -164,8 +203,8 @@ async function main([site, seconds, seed, shots]) {
     await browser.close();
     await served.close();
     console.log(`steps: ${found.steps}`);
-    console.log(`focus losses: ${found.focusLosses}, errors: ${found.errors}, new pages: ${found.newPages}, doubled windows: ${found.doubledWindows}`);
-    process.exit(found.focusLosses + found.errors + found.newPages + found.doubledWindows > 0 ? 1 : 0);
+    console.log(`focus losses: ${found.focusLosses}, errors: ${found.errors}, dropped keys: ${found.droppedKeys}, new pages: ${found.newPages}, doubled windows: ${found.doubledWindows}`);
+    process.exit(found.focusLosses + found.errors + found.droppedKeys + found.newPages + found.doubledWindows > 0 ? 1 : 0);
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href)

@@ -4,9 +4,14 @@
 // a screen reader reads and hears.
 import assert from 'node:assert/strict';
 
-import { press } from '../../tools/browser/keys.mjs';
+import { press, pressTogether, typeAhead } from '../../tools/browser/keys.mjs';
 
 const WAIT_MS = 20000;
+
+// Whether a look into the page failed because the page was being left for a new load of it.
+export function isLeavingThePage(error) {
+    return /Execution context was destroyed/.test(error.message);
+}
 
 // A control's place as the page's screen-reader mirror records it: { x, y, width, height }.
 async function placeIn(mirrored) {
@@ -19,9 +24,13 @@ export class ProgramPage {
         this.page = page;
         this.cdp = cdp;
         this.errors = [];
+        // The keys the program says it dropped, having no window to take them.
+        this.droppedKeys = [];
         page.on('console', message => {
             if (message.type() === 'error')
                 this.errors.push(message.text());
+            else if (message.type() === 'warning' && message.text().startsWith('Quorvane dropped'))
+                this.droppedKeys.push(message.text());
         });
         page.on('pageerror', error => this.errors.push(String(error)));
     }
@@ -33,7 +42,8 @@ export class ProgramPage {
         return program;
     }
 
-    // The program's windows as the page shows them: title, whether shown, place and size.
+    // The program's windows as the page shows them: title, whether shown, place and size; none
+    // while the page loads again.
     windows() {
         return this.page.evaluate(() => {
             const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot)?.shadowRoot;
@@ -45,6 +55,10 @@ export class ProgramPage {
                          seen: window.dataset.seen === 'yes',
                          x: box.x, y: box.y, width: box.width, height: box.height };
             });
+        }).catch(error => {
+            if (isLeavingThePage(error))
+                return [];
+            throw error;
         });
     }
 
@@ -74,6 +88,28 @@ export class ProgramPage {
         });
     }
 
+    // From now on, records the title of each window the page shows, however briefly, and of those
+    // shown now, by the window's element: what titlesShown() gives.
+    recordWindowsShown() {
+        return this.page.evaluate(() => {
+            const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot).shadowRoot;
+            window.windowsShown = new Map();
+            const record = () => {
+                for (const shown of root.querySelectorAll('.qt-window')) {
+                    if (shown.style.display !== 'none')
+                        window.windowsShown.set(shown.id, shown.querySelector('.window-name')?.textContent ?? '');
+                }
+            };
+            record();
+            new MutationObserver(record).observe(root, { subtree: true, childList: true, attributes: true,
+                                                          characterData: true });
+        });
+    }
+
+    titlesShown() {
+        return this.page.evaluate(() => [...window.windowsShown.values()]);
+    }
+
     async waitForNoWindow(title) {
         const deadline = Date.now() + WAIT_MS;
         while ((await this.windows()).some(shown => shown.shown && shown.title === title)) {
@@ -90,6 +126,16 @@ export class ProgramPage {
     async type(keys) {
         for (const key of keys)
             await this.press(key);
+    }
+
+    // Each of `keys` ('5', 'Alt+u') in turn, with no pause at all: ahead of the windows they open.
+    typeAhead(keys) {
+        return typeAhead(this.cdp, keys);
+    }
+
+    // `keys` pressed together: all down, then all up.
+    pressTogether(keys) {
+        return pressTogether(this.cdp, keys);
     }
 
     // The page's accessibility tree as screen readers get it from the browser: each node that is

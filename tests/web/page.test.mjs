@@ -298,6 +298,98 @@ describe('the keys stay the program\'s', () => {
     }
 });
 
+// The entered numbers in the test window and what its input box holds, once they are `entries`
+// and '', or what they are at the deadline.
+async function waitForEntries(program, entries) {
+    const deadline = Date.now() + 20000;
+    for (;;) {
+        const testWindow = findAll(await program.accessibleTree(), node => node.role === 'region' && node.name === TEST)
+            .find(region => findAll(region, node => node.name === 'Entered numbers').length === 1);
+        const seen = testWindow && {
+            entries: entriesOf(findOne(testWindow, 'list', 'Entered numbers')),
+            input: findOne(testWindow, 'textbox', 'User Input').value };
+        if (Date.now() > deadline || JSON.stringify(seen) === JSON.stringify({ entries, input: '' }))
+            return seen;
+        await program.page.waitForTimeout(100);
+    }
+}
+
+async function practiceOfFivesStarted(program) {
+    await startPracticeOfFives(program);
+    await program.type('5\n');
+    await program.page.waitForTimeout(WHOLE_SECOND_MS);
+}
+
+// Each route types its keys with no pause at all from the main window set for a practice of fives
+// (or from the splash), ahead of every window they open and close, and ends with a 5 and Enter
+// for the new test window they lead to: that window takes the 5, once, and nothing else does.
+const TYPE_AHEAD_ROUTES = [
+    { name: 'the splash giving way to the main window', fromTheSplash: true, keys: ['Alt+u', '5', '\n'] },
+    { name: 'Three Minute Test by its access key', keys: ['Alt+t', '5', '\n'] },
+    { name: 'Untimed Practice by its access key', keys: ['Alt+u', '5', '\n'] },
+    // Alt+O is the Options menu's as well, which only moves the focus; Maximum is left with the
+    // focus, One Minute Test four controls back.
+    { name: 'One Minute Test by Enter on its button', prepare: async program => {
+        for (let back = 0; back < 4; back++)
+            await program.press('Tab', ['Shift']);
+    }, keys: ['\n', '5', '\n'] },
+    { name: 'Results, then Reset', prepare: practiceOfFivesStarted, keys: ['Alt+r', 'Alt+r', 'Alt+u', '5', '\n'] },
+    { name: 'the error prompt answered Yes, then No', prepare: program => program.fill('txtMax', 'abc'),
+      keys: ['Alt+u', 'y', 'n', '5', '\n'] },
+    { name: '"No numbers entered." answered OK', prepare: startPracticeOfFives,
+      keys: ['Alt+r', '\n', 'Alt+u', '5', '\n'] },
+    { name: 'the help viewer, opened by F1 and closed by Escape', keys: ['F1', 'Escape', 'Alt+u', '5', '\n'] },
+    { name: 'the About box, opened from the Help menu and closed by Enter', keys: ['Alt+h', 'a', 'Enter', 'Alt+u', '5', '\n'] },
+    // The keys typed after Exit are for a program that has ended: only the page takes keys then.
+    { name: 'Exit, then "Start Quorvane again"', keys: ['Alt+x', '1', 'Alt+u'], then: async program => {
+        await program.page.getByRole('button', { name: 'Start Quorvane again' }).waitFor({ state: 'visible', timeout: 10000 });
+        await program.startAgain();
+        await program.waitForWindow('', { frameless: true });
+        await program.typeAhead(['Alt+u', '5', '\n']);
+    } },
+];
+
+describe('keys typed ahead', () => {
+    for (const { name, fromTheSplash = false, prepare = async () => {}, keys, then = async () => {} } of TYPE_AHEAD_ROUTES) {
+        test(`reach the window they are for, in order, once: ${name}`, async () => {
+            let program;
+            if (fromTheSplash) {
+                program = await ProgramPage.open(await browser.newContext(), `${site.url}quorvane.html`);
+                await program.waitForWindow('', { frameless: true });
+            } else {
+                program = await openProgram();
+                await program.fill('txtMin', '5');
+                await program.fill('txtMax', '5');
+                await prepare(program);
+            }
+            await program.markWindowsSeen();
+            await program.typeAhead(keys);
+            await then(program);
+            await program.waitForWindow(TEST, { sizable: true, seen: false });
+            assert.deepEqual(await waitForEntries(program, ['5']), { entries: ['5'], input: '' });
+            assert.deepEqual({ errors: program.errors, dropped: program.droppedKeys }, { errors: [], dropped: [] });
+            await program.page.context().close();
+        });
+    }
+
+    // Yes answers at once, and the text fails again: No is typed ahead of the prompt that Yes brings
+    // back.
+    test('Y and N together at the error prompt: Yes answers it, No the prompt that comes back', async () => {
+        const program = await openProgram();
+        await program.fill('txtMax', 'abc');
+        await program.press('u', ['Alt']);
+        await program.waitForWindow('Error');
+        await program.recordWindowsShown();
+        await program.pressTogether(['y', 'n']);
+        await program.waitForWindow(TEST, { sizable: true });
+        await program.waitForNoWindow('Error');
+        const prompts = (await program.titlesShown()).filter(title => title === 'Error');
+        assert.equal(prompts.length, 2, 'the prompt, and the one Yes brings back');
+        assert.deepEqual({ errors: program.errors, dropped: program.droppedKeys }, { errors: [], dropped: [] });
+        await program.page.context().close();
+    });
+});
+
 describe('F1', () => {
     // The page's focus, as a click beside the windows or a closed popup leaves it: on the body.
     const focusStates = [
@@ -749,13 +841,14 @@ describe('axe-core', () => {
 });
 
 describe('a random run', () => {
-    test('of a minute, with a fixed seed, keeps the keys in the program, with no error, no page of the browser\'s and no window twice', async () => {
+    test('of a minute, with a fixed seed, keeps the keys in the program, with no error, no key dropped, no page of the browser\'s and no window twice', async () => {
         const findings = [];
         const found = await runMonkey({ browser, url: `${site.url}quorvane.html`, seconds: 60, seed: 20270102,
                                         log: finding => findings.push(finding) });
         assert.ok(found.steps > 100, `${found.steps} steps`);
         assert.deepEqual({ ...found, steps: undefined },
-                         { focusLosses: 0, errors: 0, newPages: 0, doubledWindows: 0, steps: undefined },
+                         { focusLosses: 0, errors: 0, droppedKeys: 0, newPages: 0, doubledWindows: 0,
+                           steps: undefined },
                          findings.join('\n'));
     });
 });

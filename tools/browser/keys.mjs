@@ -29,23 +29,68 @@ function letterKey(letter) {
     return { key: letter, code: `Key${letter.toUpperCase()}`, keyCode: letter.toUpperCase().charCodeAt(0), text: letter };
 }
 
-// Presses and releases `name` (a KEYS name, a keypad character or a letter), with `modifiers`
-// (['Alt'], ['Control']) held.
-export async function press(cdp, name, modifiers = []) {
+// The protocol's events that press and release `name` (a KEYS name, a keypad character or a
+// letter) with `modifiers` (['Alt'], ['Control']) held.
+function keyEvents(name, modifiers = []) {
     const key = KEYS[name] ?? letterKey(name);
     const mask = modifiers.reduce((sum, modifier) => sum | MODIFIERS[modifier], 0);
     const common = { key: key.key, code: key.code, location: key.location ?? 0,
                      isKeypad: key.location === KEYPAD, modifiers: mask,
                      windowsVirtualKeyCode: key.keyCode };
     const typesText = key.text !== undefined && (mask & (MODIFIERS.Alt | MODIFIERS.Control)) === 0;
-    await cdp.send('Input.dispatchKeyEvent', typesText
-        ? { ...common, type: 'keyDown', text: key.text, unmodifiedText: key.text }
-        : { ...common, type: 'rawKeyDown' });
-    await cdp.send('Input.dispatchKeyEvent', { ...common, type: 'keyUp' });
+    return [typesText ? { ...common, type: 'keyDown', text: key.text, unmodifiedText: key.text }
+                      : { ...common, type: 'rawKeyDown' },
+            { ...common, type: 'keyUp' }];
+}
+
+const MODIFIER_KEYS = {
+    Alt: { key: 'Alt', code: 'AltLeft', location: 1, windowsVirtualKeyCode: 18 },
+    Control: { key: 'Control', code: 'ControlLeft', location: 1, windowsVirtualKeyCode: 17 },
+    Shift: { key: 'Shift', code: 'ShiftLeft', location: 1, windowsVirtualKeyCode: 16 },
+};
+
+// The events of a key written as in a table: '5', '\n', 'Escape', 'y', 'Alt+u'; with its
+// modifiers' own keys going down before it and up after it, as a keyboard sends them (Alt's
+// release no longer says Alt is held).
+function eventsOf(written) {
+    const [, writtenModifiers, name] = /^((?:(?:Alt|Control|Shift)\+)*)(.+)$/s.exec(written);
+    const modifiers = writtenModifiers.split('+').filter(Boolean);
+    const [down, up] = keyEvents(name, modifiers);
+    const held = (count) => modifiers.slice(0, count).reduce((sum, modifier) => sum | MODIFIERS[modifier], 0);
+    const modifierDowns = modifiers.map((modifier, index) =>
+        ({ ...MODIFIER_KEYS[modifier], type: 'rawKeyDown', modifiers: held(index + 1) }));
+    const modifierUps = modifiers.map((modifier, index) =>
+        ({ ...MODIFIER_KEYS[modifier], type: 'keyUp', modifiers: held(index) })).reverse();
+    return [...modifierDowns, down, up, ...modifierUps];
+}
+
+// Sends every event before the browser has handled the first: no pause at all between them.
+function sendAtOnce(cdp, events) {
+    return Promise.all(events.map(event => cdp.send('Input.dispatchKeyEvent', event)));
+}
+
+// Presses and releases `name` (a KEYS name, a keypad character or a letter), with `modifiers`
+// (['Alt'], ['Control']) held.
+export async function press(cdp, name, modifiers = []) {
+    for (const event of keyEvents(name, modifiers))
+        await cdp.send('Input.dispatchKeyEvent', event);
 }
 
 // Types `keys` on the keypad, "\n" being its Enter.
 export async function typeOnKeypad(cdp, keys) {
     for (const key of keys)
         await press(cdp, key);
+}
+
+// Presses and releases each of `keys` ('5', 'Alt+u') in turn with no pause at all, as a typist
+// who knows the program types ahead of its windows.
+export function typeAhead(cdp, keys) {
+    return sendAtOnce(cdp, keys.flatMap(eventsOf));
+}
+
+// Presses `keys` together: every key down, then every key up, with no pause at all.
+export function pressTogether(cdp, keys) {
+    const events = keys.flatMap(eventsOf);
+    const isUp = event => event.type === 'keyUp';
+    return sendAtOnce(cdp, [...events.filter(event => !isUp(event)), ...events.filter(isUp)]);
 }
