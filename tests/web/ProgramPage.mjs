@@ -149,6 +149,8 @@ export class ProgramPage {
             rendered.id = 'rendered-for-the-tree';
             rendered.textContent = '#screen-reader-view > section, #announcement { content-visibility: visible; }';
             document.head.append(rendered);
+            // The browser brings its tree up to date with the page as it renders the next frame.
+            return new Promise(done => requestAnimationFrame(() => setTimeout(done)));
         });
         const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
         await this.page.evaluate(() => document.getElementById('rendered-for-the-tree').remove());
