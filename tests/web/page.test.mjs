@@ -187,7 +187,8 @@ describe('the keys', () => {
 // keyboard alone, so a focus left outside the windows shows. A route that changes the numbers
 // says what the first one is like then, or null where it does not matter.
 const FOCUS_ROUTES = [
-    { name: 'a menu choice from the keyboard', firstSource: /^5\.\d\d$/, take: async program => {
+    // Two decimals of a number from 5 up to 6, rounded: 5.995 and above show as 6.00.
+    { name: 'a menu choice from the keyboard', firstSource: /^(5\.\d\d|6\.00)$/, take: async program => {
         // Alt+O is One Minute Test's as well: the menus are reached through Help's.
         await program.markWindowsSeen();
         await program.press('h', ['Alt']);
