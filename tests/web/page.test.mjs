@@ -592,9 +592,9 @@ describe('the test window', () => {
         await program.page.reload();
         await program.waitForWindow(MAIN);
         await program.press('u', ['Alt']);
-        const again = await program.waitForWindow(TEST, { sizable: true });
-        assert.deepEqual([again.x, again.y, again.width, again.height],
-                         [first.x + 150, first.y + 80, first.width, first.height]);
+        // The window's frame is known once it shows, and the window takes its saved place then.
+        await program.waitForWindow(TEST, { sizable: true, x: first.x + 150, y: first.y + 80,
+                                            width: first.width, height: first.height });
         await program.page.context().close();
     });
 
