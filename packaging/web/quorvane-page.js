@@ -109,21 +109,35 @@
         return forProgram;
     }
 
-    // Qt draws its title bars' icons as images; they say nothing the title does not.
-    function keepWindowImagesSilent() {
-        // Qt draws its windows in a shadow root of an element it puts in the screen as it starts.
+    // Qt draws its windows in a shadow root of an element it puts in the screen as it starts;
+    // `use` gets that root once it is there.
+    function withWindowsRoot(use) {
         const root = [...screen.querySelectorAll('*')].find(element => element.shadowRoot)?.shadowRoot;
-        if (!root) {
-            if (screen.isConnected)
-                requestAnimationFrame(keepWindowImagesSilent);
-            return;
-        }
+        if (root)
+            use(root);
+        else if (screen.isConnected)
+            requestAnimationFrame(() => withWindowsRoot(use));
+    }
+
+    // Qt draws its title bars' icons as images; they say nothing the title does not.
+    function keepWindowImagesSilent(root) {
         const silence = () => {
             for (const image of root.querySelectorAll('img:not([alt])'))
                 image.alt = '';
         };
         new MutationObserver(silence).observe(root, { childList: true, subtree: true });
         silence();
+    }
+
+    // Qt names one face for the titles, 'Lucida Grande', which only older Macs have; elsewhere a
+    // browser would fall back to its serif face. These are the faces of the systems' own window
+    // captions, all installed with them, so nothing is downloaded for them.
+    const TITLE_FACES = "'Segoe UI', system-ui, -apple-system, 'Lucida Grande', 'Helvetica Neue', " +
+        "Cantarell, 'Noto Sans', Ubuntu, 'DejaVu Sans', 'Liberation Sans', Arial, sans-serif";
+    function setTitleFaces(root) {
+        const style = document.createElement('style');
+        style.textContent = `.title-bar .window-name { font-family: ${TITLE_FACES}; }`;
+        root.append(style);
     }
 
     // Once the program runs, the browser keeps this version of the site for offline use.
@@ -159,7 +173,10 @@
                 module: program,
                 onLoaded: () => {
                     loading.hidden = true;
-                    keepWindowImagesSilent();
+                    withWindowsRoot(root => {
+                        keepWindowImagesSilent(root);
+                        setTitleFaces(root);
+                    });
                     keepForOffline();
                 },
                 onExit: exit => {

@@ -106,6 +106,19 @@ describe('the page', () => {
         await context.close();
     });
 
+    // Qt asks only for a face older Macs have; a browser elsewhere would fall back to its serif one.
+    test('titles the windows in the systems\' own caption faces, ending in sans-serif', async () => {
+        const program = await openProgram();
+        const titleFaces = await program.page.evaluate(() => {
+            const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot).shadowRoot;
+            return [...root.querySelectorAll('.title-bar .window-name')].map(title => getComputedStyle(title).fontFamily);
+        });
+        assert.ok(titleFaces.length > 0, 'a window with a title bar');
+        for (const faces of titleFaces)
+            assert.match(faces, /^["']?Segoe UI["']?, .*, sans-serif$/);
+        await program.page.context().close();
+    });
+
     const keyStates = [
         { name: 'without WebAssembly', options: {}, prepare: 'delete window.WebAssembly;',
           says: /needs a browser that runs WebAssembly/ },
