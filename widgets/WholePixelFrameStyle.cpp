@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/WholePixelFrameStyle.h"
 
+#include "widgets/DevicePixels.h"
+
+#ifdef Q_OS_WASM
+#include "widgets/WholePixelCanvases.h"
+#include "widgets/WholeScaleFrameStyle.h"
+#endif
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <cmath>
-
 namespace quorvane {
 namespace {
 
 const QString windows10Style = QStringLiteral("windowsvista");
-
-bool isWhole(qreal value) {
-    return std::abs(value - std::round(value)) < 1e-6;
-}
+const QString fusionStyle = QStringLiteral("fusion");
 
 // The longest length up to `length` whose scaled length rounds to no more than `room` pixels.
 int lengthThatFits(int length, qreal scale, int room) {
@@ -59,8 +61,7 @@ bool drawOnWholePixels(const QStyleOption* option, QPainter* painter, Fit fit, D
     if (isWhole(exact.left()) && isWhole(exact.top()) && isWhole(exact.right()) &&
         isWhole(exact.bottom()))
         return false;
-    const QRect owned(QPoint(qRound(exact.left()), qRound(exact.top())),
-                      QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    const QRect owned = ownedPixels(exact);
     const qreal scale = toDevice.m11();
     Option moved = *typed;
     QRectF target = owned;
@@ -117,8 +118,14 @@ void WholePixelFrameStyle::drawControl(ControlElement element, const QStyleOptio
 }
 
 void useWholePixelFrames() {
-    if (QApplication::style()->name() == windows10Style)
+    const QString style = QApplication::style()->name();
+    if (style == windows10Style)
         QApplication::setStyle(new WholePixelFrameStyle(QStyleFactory::create(windows10Style)));
+#ifdef Q_OS_WASM
+    if (style == fusionStyle)
+        QApplication::setStyle(new WholeScaleFrameStyle(QStyleFactory::create(fusionStyle)));
+    new WholePixelCanvases(QApplication::instance());
+#endif
 }
 
 } // namespace quorvane

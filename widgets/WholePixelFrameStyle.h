@@ -23,7 +23,9 @@ public:
                      const QWidget* widget) const override;
 };
 
-// Wraps the application's style in a WholePixelFrameStyle where it is the Windows 10 style.
+// Wraps the application's style in a WholePixelFrameStyle where it is the Windows 10 style. In a
+// web page it wraps Fusion, the page's style, in a WholeScaleFrameStyle, and keeps the windows'
+// canvases on whole device pixels (WholePixelCanvases).
 void useWholePixelFrames();
 
 } // namespace quorvane
