@@ -81,6 +81,25 @@ bool isModifier(const val& event) {
     return isOneOf(event["key"].as<std::string>(), modifiers);
 }
 
+// Safari on a Mac sends the arrow keys, and the Mac's Clear key, with the keypad's location (WebKit
+// bug 299971), which Qt takes for the keypad's keys with Num Lock off, and a Mac has no Num Lock:
+// only the keypad's own codes come from the keypad.
+bool isMisplacedOnTheKeypad(const val& event) {
+    constexpr int keypadLocation = 3;
+    return event["location"].as<int>() == keypadLocation &&
+           event["code"].as<std::string>().rfind("Numpad", 0) != 0;
+}
+
+// The key as the main block's, to go on in place of the one the browser sent.
+val asMainBlockKey(const val& event) {
+    val key = val::object();
+    for (const char* field :
+         {"type", "key", "code", "repeat", "ctrlKey", "shiftKey", "altKey", "metaKey"})
+        key.set(field, event[field]);
+    key.set("location", 0);
+    return key;
+}
+
 bool isForTheWindows(const val& event) {
     return isProgramKey(event) || typesOrMoves(event) || isModifier(event);
 }
@@ -102,9 +121,17 @@ void keyArrived(val event) {
     // A key handed on passes here once more, on its way into the window.
     if (!event["isTrusted"].as<bool>())
         return;
-    if (keeper == nullptr || !isForTheWindows(event))
+    if (keeper == nullptr)
         return;
     HeldKeys& heldKeys = keeper->heldKeys();
+    if (isMisplacedOnTheKeypad(event)) {
+        event.call<void>("preventDefault");
+        event.call<void>("stopPropagation");
+        heldKeys.handOn(asMainBlockKey(event));
+        return;
+    }
+    if (!isForTheWindows(event))
+        return;
     if (heldKeys.holdIfEarly(event)) {
         event.call<void>("preventDefault");
         event.call<void>("stopPropagation");

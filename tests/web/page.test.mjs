@@ -179,6 +179,25 @@ describe('the keys', () => {
         await program.page.context().close();
     });
 
+    // A Mac has no Num Lock; Safari sends its arrow keys with the keypad's location.
+    for (const key of ['MacArrowLeft', 'MacClear']) {
+        test(`a Mac keyboard's ${key.slice(3)} key shows no Num Lock hint`, async () => {
+            const program = await openProgram();
+            await startPracticeOfFives(program);
+            await program.markWindowsSeen();
+            await program.type('5');
+            await program.press(key);
+            await program.type('6');
+            // The keys go in order: once the 6 is in, the Mac's key has been taken.
+            const typed = async () => findOne(await program.accessibleTree(), 'textbox', 'User Input').value;
+            for (const deadline = Date.now() + 20000; (await typed()).length < 2 && Date.now() < deadline;)
+                await program.page.waitForTimeout(50);
+            assert.equal(await typed(), key === 'MacArrowLeft' ? '65' : '56');
+            assert.deepEqual((await program.windows()).filter(window => window.shown && !window.seen), []);
+            await program.page.context().close();
+        });
+    }
+
     test('the keypad decimal types a full stop on a layout whose decimal sign is a comma', async () => {
         const program = await openProgram();
         await startPracticeOfFives(program);

@@ -18,6 +18,10 @@ const KEYS = {
     Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
     // Keypad 7 with Num Lock off.
     KeypadHome: { key: 'Home', code: 'Numpad7', location: KEYPAD, keyCode: 36 },
+    // As Safari on a Mac sends them: an arrow key with the keypad's location, and the Mac's Clear
+    // key, where other keyboards have Num Lock.
+    MacArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', location: KEYPAD, keyCode: 37 },
+    MacClear: { key: 'Clear', code: 'NumLock', location: KEYPAD, keyCode: 12 },
 };
 for (const digit of '0123456789')
     KEYS[digit] = { key: digit, code: `Numpad${digit}`, location: KEYPAD, keyCode: 96 + Number(digit), text: digit };
