@@ -96,7 +96,7 @@ bool HeldKeys::holdIfEarly(const val& event) {
     }
     // A key held down while no window takes it counts once, as a person who waits for the window
     // before holding a key down would have it.
-    if (!isRelease(event) && event["repeat"].as<bool>())
+    if (!isRelease(event) && event["repeat"].as<bool>() && !aWindowTakesKeys())
         return true;
     if (!isRelease(event))
         pressedInAWindow_.erase(code);

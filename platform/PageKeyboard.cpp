@@ -90,14 +90,12 @@ bool isMisplacedOnTheKeypad(const val& event) {
            event["code"].as<std::string>().rfind("Numpad", 0) != 0;
 }
 
-// The key as the main block's, to go on in place of the one the browser sent.
-val asMainBlockKey(const val& event) {
-    val key = val::object();
-    for (const char* field :
-         {"type", "key", "code", "repeat", "ctrlKey", "shiftKey", "altKey", "metaKey"})
-        key.set(field, event[field]);
-    key.set("location", 0);
-    return key;
+// Makes the event say it comes from the main block, for Qt and for a copy held, while it goes on as
+// the browser's own.
+void moveToTheMainBlock(const val& event) {
+    val mainBlock = val::object();
+    mainBlock.set("value", 0);
+    val::global("Object").call<void>("defineProperty", event, std::string("location"), mainBlock);
 }
 
 bool isForTheWindows(const val& event) {
@@ -124,12 +122,8 @@ void keyArrived(val event) {
     if (keeper == nullptr)
         return;
     HeldKeys& heldKeys = keeper->heldKeys();
-    if (isMisplacedOnTheKeypad(event)) {
-        event.call<void>("preventDefault");
-        event.call<void>("stopPropagation");
-        heldKeys.handOn(asMainBlockKey(event));
-        return;
-    }
+    if (isMisplacedOnTheKeypad(event))
+        moveToTheMainBlock(event);
     if (!isForTheWindows(event))
         return;
     if (heldKeys.holdIfEarly(event)) {

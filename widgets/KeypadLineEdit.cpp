@@ -34,6 +34,8 @@ bool isKeypadNavigation(const QKeyEvent* event) {
     case Qt::Key_Insert:
     case Qt::Key_Delete:
     case Qt::Key_Clear:
+    // Keypad 5 in a web page, where Qt takes the browser's "Clear" for Pause.
+    case Qt::Key_Pause:
         return true;
     default:
         return false;

@@ -167,17 +167,19 @@ describe('a practice', () => {
 });
 
 describe('the keys', () => {
-    test('the keypad with Num Lock off shows the hint in the test window', async () => {
-        const program = await openProgram();
-        await startPracticeOfFives(program);
-        await program.markWindowsSeen();
-        await program.press('KeypadHome');
-        const hint = await program.waitForWindow('', { seen: false });
-        const box = await program.placeOf('txtInput');
-        assert.ok(hint.y >= box.y + box.height && hint.x <= box.x + box.width,
-                  `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
-        await program.page.context().close();
-    });
+    for (const key of ['KeypadHome', 'KeypadClear']) {
+        test(`the keypad with Num Lock off (${key}) shows the hint in the test window`, async () => {
+            const program = await openProgram();
+            await startPracticeOfFives(program);
+            await program.markWindowsSeen();
+            await program.press(key);
+            const hint = await program.waitForWindow('', { seen: false });
+            const box = await program.placeOf('txtInput');
+            assert.ok(hint.y >= box.y + box.height && hint.x <= box.x + box.width,
+                      `the hint ${JSON.stringify(hint)} is below the input box ${JSON.stringify(box)}`);
+            await program.page.context().close();
+        });
+    }
 
     // A Mac has no Num Lock; Safari sends its arrow keys with the keypad's location.
     for (const key of ['MacArrowLeft', 'MacClear']) {

@@ -18,6 +18,8 @@ const KEYS = {
     Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
     // Keypad 7 with Num Lock off.
     KeypadHome: { key: 'Home', code: 'Numpad7', location: KEYPAD, keyCode: 36 },
+    // Keypad 5 with Num Lock off.
+    KeypadClear: { key: 'Clear', code: 'Numpad5', location: KEYPAD, keyCode: 12 },
     // As Safari on a Mac sends them: an arrow key with the keypad's location, and the Mac's Clear
     // key, where other keyboards have Num Lock.
     MacArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', location: KEYPAD, keyCode: 37 },
