@@ -14,11 +14,12 @@
 # draw with them), NSIS and pefile for the windows preset, Xvfb with xauth (the scaled Windows
 # tests run in xvfb-run) and xdotool to try the installed
 # program, and Qt for Windows (tools/find-qt-kit.sh), which needs Debian 13; with "web",
-# Emscripten, Node.js and npm, Chromium and Qt for WebAssembly (tools/find-qt-kit.sh, Debian 13
-# too), brotli for Python (the site's compressed files), nginx with its brotli module (the page
-# test serves the site through it, started on a port of its own: Debian's service is not
-# started), and the pinned npm packages the browser test and the web benchmark drive Chromium
-# with.
+# Emscripten, Node.js and npm, Chromium, Firefox ESR and WebKitGTK's WebDriver with its MiniBrowser
+# (the page's test in the other engines; setxkbmap, in x11-xkb-utils, gives WebKitGTK's display a
+# comma layout), Qt for WebAssembly (tools/find-qt-kit.sh, Debian 13 too), brotli for Python (the
+# site's compressed files), nginx with its brotli module (the page test serves the site through
+# it, started on a port of its own: Debian's service is not started), and the pinned npm packages
+# the browser test and the web benchmark drive Chromium with.
 set -euo pipefail
 
 packages=(
@@ -35,7 +36,8 @@ case "${1:-}" in
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xauth xdotool) ;;
-    web) packages+=(emscripten nodejs npm chromium zip xz-utils python3-brotli
+    web) packages+=(emscripten nodejs npm chromium firefox-esr webkitgtk-webdriver x11-xkb-utils
+                 zip xz-utils python3-brotli
                  nginx libnginx-mod-http-brotli-static) ;;
 esac
 

@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 
 import { press, pressTogether, typeAhead } from '../../tools/browser/keys.mjs';
+import { windowsOfThePage } from './windowsOfThePage.mjs';
 
 const WAIT_MS = 20000;
 
@@ -45,17 +46,7 @@ export class ProgramPage {
     // The program's windows as the page shows them: title, whether shown, place and size; none
     // while the page loads again.
     windows() {
-        return this.page.evaluate(() => {
-            const root = [...document.querySelectorAll('div')].find(div => div.shadowRoot)?.shadowRoot;
-            return [...(root?.querySelectorAll('.qt-window') ?? [])].map(window => {
-                const box = window.getBoundingClientRect();
-                return { title: window.querySelector('.window-name')?.textContent ?? '',
-                         shown: box.width > 0, frameless: window.classList.contains('frameless'),
-                         sizable: !window.classList.contains('no-resize'),
-                         seen: window.dataset.seen === 'yes',
-                         x: box.x, y: box.y, width: box.width, height: box.height };
-            });
-        }).catch(error => {
+        return this.page.evaluate(windowsOfThePage).catch(error => {
             if (isLeavingThePage(error))
                 return [];
             throw error;
