@@ -77,7 +77,7 @@ std::string utf8(const QString& text) {
 struct ElementShape {
     const char* tag;
     const char* role; // nullptr: the tag's own
-    bool nameAsText;  // the name is the element's text, where otherwise it is its label
+    bool nameAsText;  // the name is the element's text as well as its label
     bool pressable;
 };
 
@@ -301,7 +301,9 @@ val ScreenReaderMirror::newElement(QAccessibleInterface* control, WindowMirror& 
     const std::string name = utf8(control->text(QAccessible::Name));
     if (shape.nameAsText)
         element.set("textContent", name);
-    else if (!name.empty())
+    // Named by its label as well as by its text: Firefox names a control from its text only where
+    // the text is rendered, which the mirror out of view is not.
+    if (!name.empty())
         element.call<void>("setAttribute", std::string("aria-label"), name);
     if (control->role() == QAccessible::EditableText) {
         element.set("textContent", utf8(control->text(QAccessible::Value)));
