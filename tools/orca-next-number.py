@@ -4,13 +4,14 @@
 
 Run inside ../shared/tools/desktop.sh (an X display, a window manager and the accessibility bus),
 with Debian's orca, speech-dispatcher, speech-dispatcher-espeak-ng, python3-pyatspi and xdotool,
-and chromium for the web page:
+and chromium or firefox-esr for the web page:
 
     ../shared/tools/desktop.sh /usr/bin/python3 tools/orca-next-number.py PROGRAM [ENTRIES]
     ../shared/tools/desktop.sh /usr/bin/python3 tools/orca-next-number.py --page SITE [ENTRIES]
+    ../shared/tools/desktop.sh /usr/bin/python3 tools/orca-next-number.py --page-in-firefox SITE [ENTRIES]
 
-Starts Orca with its debug log, then the program, or Chromium showing the web page in the folder
-SITE (build/web/site), served on the loopback address; opens an untimed practice and types
+Starts Orca with its debug log, then the program, or Chromium (or Firefox ESR) showing the web page
+in the folder SITE (build/web/site), served on the loopback address; opens an untimed practice and types
 ENTRIES (default 3) numbers of the source list on the keypad, each with Enter. For each Enter it
 prints every utterance Orca made after it, and checks that the last one that names a number names
 the new next number and that none names the number just typed. Exits non-zero when a check fails.
@@ -68,17 +69,28 @@ def open_program(program, opened):
     return app
 
 
-def open_page(site, opened):
-    """Chromium's accessible application, once the page shows the main window."""
+def browser_showing(browser, url):
+    """The command that opens url in browser, with a profile of its own, and the name the browser
+    has on the accessibility bus."""
+    profile = os.path.join(os.environ["HOME"], browser)
+    if browser == "firefox":
+        os.makedirs(profile, exist_ok=True)
+        return (["firefox-esr", "--no-remote", "--profile", profile, "--width", "1280",
+                 "--height", "800", url], "Firefox")
+    return (["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu",
+             "--password-store=basic", "--force-renderer-accessibility",
+             "--user-data-dir=" + profile, "--window-position=0,0", "--window-size=1280,800",
+             "--app=" + url], "Chromium")
+
+
+def open_page(site, opened, browser):
+    """The browser's accessible application, once the page shows the main window."""
     server = serve(site)
     opened.append(server)
-    url = "http://127.0.0.1:%d/quorvane.html" % server.server_address[1]
-    opened.append(qv.launch(["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu",
-                             "--password-store=basic", "--force-renderer-accessibility",
-                             "--user-data-dir=" + os.path.join(os.environ["HOME"], "chromium"),
-                             "--window-position=0,0", "--window-size=1280,800", "--app=" + url],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    return qv.wait_app("Chromium", timeout=60, pid=opened[-1].pid)
+    command, name = browser_showing(browser, "http://127.0.0.1:%d/quorvane.html"
+                                    % server.server_address[1])
+    opened.append(qv.launch(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    return qv.wait_app(name, timeout=60, pid=opened[-1].pid)
 
 
 def entry(source, index):
@@ -103,7 +115,8 @@ def close(opened):
 
 
 def main():
-    page = sys.argv[1] == "--page"
+    browser = {"--page": "chromium", "--page-in-firefox": "firefox"}.get(sys.argv[1])
+    page = browser is not None
     where = sys.argv[2] if page else sys.argv[1]
     rest = sys.argv[3:] if page else sys.argv[2:]
     entries = int(rest[0]) if rest else 3
@@ -117,7 +130,7 @@ def main():
     try:
         qv.wait_for(lambda: any(a is not None and a.name == "orca"
                                 for a in qv.pyatspi.Registry.getDesktop(0)), 60, "Orca")
-        app = open_page(where, opened) if page else open_program(where, opened)
+        app = open_page(where, opened, browser) if page else open_program(where, opened)
         qv.click(qv.find(app, "push button", "Untimed Practice", timeout=60))
         source = qv.find(app, "list", "Source List", timeout=10)
         # The page's input box has the keys once the test window opens; its mirror takes no focus.
