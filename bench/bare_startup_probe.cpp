@@ -4,6 +4,7 @@
 // it ends once it has painted. Shown in its normal state, as the program shows its windows: a web
 // page would otherwise fill itself with it.
 #include "bench/QuitOnFirstPaint.h"
+#include "windows/DesignFonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,10 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Qt::GlobalColor colour
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QuitOnFirstPaint quit;
+#ifdef Q_OS_WASM
+    // The page has no fonts but those the program carries: Qt's own are left out of its link.
+    quorvane::installFontSubstitutions();
+#endif
     // The window icon as bare Qt sets it, not through the program's own icon code, which is
     // what is measured against this.
     QIcon icon;

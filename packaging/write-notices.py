@@ -41,6 +41,9 @@ SOURCE_PACKAGES = {
         []),
     "comic-neue": ("SIL-OFL-1.1, whose text is in Debian's copyright file for "
                          "fonts-comic-neue.", []),
+    "fonts-dejavu": ("The Bitstream Vera Fonts licence for the glyphs from Bitstream Vera, public "
+                     "domain for the DejaVu changes, and the licences of the other glyphs "
+                     "imported, as Debian's copyright file for fonts-dejavu-core gives them.", []),
 }
 
 COMPONENTS = {
@@ -52,6 +55,10 @@ COMPONENTS = {
         "Emscripten's C and C++ libraries and run time, linked into the program"),
     "quorvane.js: Emscripten's run time": "Emscripten's JavaScript run time, around the program",
     "quorvane.wasm: ComicNeue-Regular.otf": "The Comic Neue font, carried in the program",
+    "quorvane.wasm: QuorvaneSans.ttf": (
+        "Quorvane Sans, carried in the program: the DejaVu Sans font cut down to the characters "
+        "the program can draw (assets/subset-font.py in Quorvane's source) and, as the Bitstream "
+        "Vera licence asks of a modified font, renamed"),
 }
 
 # What each kind of folder says of itself before the list.

@@ -36,8 +36,8 @@ case "${1:-}" in
     bench) packages+=(valgrind fonts-noto-core) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xauth xdotool) ;;
-    web) packages+=(emscripten nodejs npm chromium firefox-esr webkitgtk-webdriver x11-xkb-utils
-                 zip xz-utils python3-brotli
+    web) packages+=(emscripten nodejs npm chromium firefox-esr webkitgtk-webdriver x11-xkb-utils xvfb
+                 zip xz-utils python3-brotli python3-fonttools
                  nginx libnginx-mod-http-brotli-static) ;;
 esac
 

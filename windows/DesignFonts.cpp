@@ -91,13 +91,17 @@ public:
 } // namespace
 
 void installFontSubstitutions() {
-    // A web page has no fonts but Qt's own: the program carries the look-alikes it needs there.
+    // A web page has no fonts but those the program carries: the look-alikes it needs, and the
+    // characters it draws of DejaVu Sans, renamed as its licence asks of a cut-down face.
     QDirIterator carried(QStringLiteral(":/fonts"));
     while (carried.hasNext())
         QFontDatabase::addApplicationFont(carried.next());
+    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
+    const QString carriedSans = QStringLiteral("Quorvane Sans");
+    QFont::insertSubstitution(dejaVuSans, carriedSans);
     QFont::insertSubstitutions(msSansSerif,
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+                               {dejaVuSans, carriedSans, QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {dejaVuSans, carriedSans});
     QFont::insertSubstitutions(
         QStringLiteral("Comic Sans MS"),
         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Neue Angular")});
