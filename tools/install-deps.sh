@@ -37,7 +37,7 @@ case "${1:-}" in
     windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis python3-pefile xz-utils
                      xvfb xauth xdotool) ;;
     web) packages+=(emscripten nodejs npm chromium firefox-esr webkitgtk-webdriver x11-xkb-utils xvfb
-                 zip xz-utils python3-brotli python3-fonttools
+                 zip xz-utils python3-brotli python3-fonttools python3-pyqt6
                  nginx libnginx-mod-http-brotli-static) ;;
 esac
 
@@ -64,5 +64,6 @@ fi
 case "${1:-}" in
     windows) "$(dirname "$0")/find-qt-kit.sh" windows ;;
     web) "$(dirname "$0")/find-qt-kit.sh" wasm
-         npm ci --prefix "$(dirname "$0")/browser" --no-audit --no-fund --loglevel=error ;;
+         npm ci --prefix "$(dirname "$0")/browser" --no-audit --no-fund --loglevel=error
+         npm ci --prefix "$(dirname "$0")/closure" --no-audit --no-fund --loglevel=error ;;
 esac
