@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -129,15 +130,29 @@ QString fromAscii(std::string_view ascii) {
     return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
 }
 
+// `value` to `significantDigits` significant digits in the general form, as printf's %g writes
+// it. Emscripten's C library, whose printf the page carries anyway, has only the "C" locale, so
+// its %g writes what to_chars does, without to_chars' own tables of powers of ten.
+template <typename Real>
+std::string_view generalForm(Real value, int significantDigits, std::array<char, 64>& buffer) {
+#if defined(__EMSCRIPTEN__)
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*g", significantDigits,
+                                     static_cast<double>(value));
+    return {buffer.data(), static_cast<std::size_t>(length)};
+#else
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, significantDigits);
+    return {buffer.data(), result.ptr};
+#endif
+}
+
 template <typename Real> QString plainTextOf(Real value, int significantDigits) {
     if (!std::isfinite(value))
         raise(ErrorNumber::Overflow);
     if (value == 0)
         return QStringLiteral("0");
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
-    QString text = fromAscii({buffer.data(), result.ptr});
+    QString text = fromAscii(generalForm(value, significantDigits, buffer));
     return text.replace(u'e', u'E');
 }
 
