@@ -33,12 +33,20 @@ std::optional<QString> commandLineAnswer(const QStringList& arguments) {
 }
 
 std::optional<int> answerCommandLine(int& argc, char** argv) {
+#if defined(__EMSCRIPTEN__)
+    // The page starts the program without arguments: there is nothing to answer, and Qt's
+    // command line parser stays out of the download.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return std::nullopt;
+#else
     const QCoreApplication application(argc, argv);
     const std::optional<QString> answer = commandLineAnswer(QCoreApplication::arguments());
     if (!answer)
         return std::nullopt;
     QTextStream(stdout) << *answer;
     return EXIT_SUCCESS;
+#endif
 }
 
 } // namespace quorvane
