@@ -31,11 +31,11 @@ const SPLASH_MS = 2000;
 const MB = 1e6;
 const LINES = [
     { name: '(a) 10 Mbit/s, 40 ms, CPU x1', bitsPerSecond: 10e6, latencyMs: 40, cpuSlowdown: 1,
-      coldBudgetMs: 5000, warmBudgetMs: 2600 },
+      coldBudgetMs: 4300, warmBudgetMs: 2600 },
     { name: '(b) 1.6 Mbit/s, 150 ms, CPU x4', bitsPerSecond: 1.6e6, latencyMs: 150, cpuSlowdown: 4,
-      coldBudgetMs: 17000 },
+      coldBudgetMs: 14500 },
 ];
-const BYTE_BUDGETS = { br: 2.7 * MB, gzip: 3.4 * MB };
+const BYTE_BUDGETS = { br: 2.2 * MB, gzip: 2.8 * MB };
 const BARE_BUDGET = 1.3;
 const [programSite = 'build/web/site', bareSite = 'build/web/bare-site'] = process.argv.slice(2);
 
@@ -143,6 +143,9 @@ async function printBytes(site, fetched) {
         console.log(`| ${encoding} | ${bytes[encoding]} | ${budget ? `${budget / MB} MB` : '-'} | ` +
                     `${budget ? verdict(bytes[encoding] <= budget) : '-'} |`);
     }
+    if (Object.entries(BYTE_BUDGETS).some(([encoding, budget]) => bytes[encoding] > budget))
+        console.log('to see what grew: tools/wasm-bytes.py on a build with names, against the ' +
+                    'README\'s table ("Where the page\'s bytes go")');
     return bytes;
 }
 
