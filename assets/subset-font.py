@@ -68,7 +68,8 @@ def main(full_font, output, family, *text_files):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.drop_tables += ["FFTM", "MATH"]
-    font = TTFont(full_font)
+    # The face keeps its own time stamp, so that the program's bytes do not depend on the build's.
+    font = TTFont(full_font, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=kept)
     subsetter.subset(font)
