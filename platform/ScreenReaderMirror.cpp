@@ -29,7 +29,9 @@ using emscripten::val;
 
 // The JavaScript is the page's, out of the formatter's reach.
 // clang-format off
-// Appends one list item a line: a list of 32,767 entries is filled in one call.
+// Appends one list item a line: a list of 32,767 entries is filled in one call. Each is named by
+// a label as well as by its text: Firefox reads no text of the mirror, which is out of view and
+// not rendered, but it reads labels.
 EM_JS(void, appendListItems, (const char* listId, const char* lines), {
     const list = document.getElementById(UTF8ToString(listId));
     if (!list)
@@ -38,6 +40,7 @@ EM_JS(void, appendListItems, (const char* listId, const char* lines), {
     for (const line of UTF8ToString(lines).split("\n")) {
         const item = document.createElement("li");
         item.textContent = line;
+        item.setAttribute("aria-label", line);
         items.appendChild(item);
     }
     list.appendChild(items);

@@ -95,8 +95,9 @@ def open_page(site, opened, browser):
 
 def entry(source, index):
     """An entry of the source list: the program's by its name, the page's by its text, after the
-    list item's bullet."""
-    return qv.text_of(source.getChildAtIndex(index)).lstrip("\u2022 ")
+    list item's bullet, or by its name where the browser gives it no text (Firefox)."""
+    item = source.getChildAtIndex(index)
+    return qv.text_of(item).lstrip("\u2022 ") or item.name
 
 
 def close(opened):

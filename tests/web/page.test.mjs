@@ -467,9 +467,11 @@ function findOne(node, role, name) {
     return found[0];
 }
 
-// A list item is read by its text.
-const entriesOf = list => list.children.filter(child => child.role === 'listitem').map(item =>
+// A list item is read by its text, or by its name.
+const itemsOf = list => list.children.filter(child => child.role === 'listitem');
+const entriesOf = list => itemsOf(list).map(item =>
     findAll(item, node => node.role === 'StaticText').map(text => text.name).join(''));
+const namesOf = list => itemsOf(list).map(item => item.name);
 
 describe('a screen reader', () => {
     test('reads every control of the test and results windows and hears the next number', async () => {
@@ -503,6 +505,9 @@ describe('a screen reader', () => {
         testWindow = findOne(await program.accessibleTree(), 'region', TEST);
         assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Source List')), source.slice(2));
         assert.deepEqual(entriesOf(findOne(testWindow, 'list', 'Entered numbers')), [source[0], '0']);
+        // Named by their numbers too: Firefox reads the mirror's names, not its unrendered text.
+        assert.deepEqual(namesOf(findOne(testWindow, 'list', 'Source List')), source.slice(2));
+        assert.deepEqual(namesOf(findOne(testWindow, 'list', 'Entered numbers')), [source[0], '0']);
 
         await program.page.waitForTimeout(WHOLE_SECOND_MS);
         await program.pressAsScreenReader('button', 'Results');
