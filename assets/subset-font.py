@@ -63,7 +63,7 @@ def main(full_font, output, family, *text_files):
                   file=sys.stderr)
         return 1
     options = subset.Options()
-    # Every name record is kept: the copyright and licence must travel with the face.
+    # Every Unicode name record is kept: the copyright and licence must travel with the face.
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True

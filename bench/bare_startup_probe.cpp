@@ -4,7 +4,9 @@
 // it ends once it has painted. Shown in its normal state, as the program shows its windows: a web
 // page would otherwise fill itself with it.
 #include "bench/QuitOnFirstPaint.h"
+#ifdef __EMSCRIPTEN__
 #include "windows/DesignFonts.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +25,7 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Qt::GlobalColor colour
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QuitOnFirstPaint quit;
-#ifdef Q_OS_WASM
+#ifdef __EMSCRIPTEN__
     // The page has no fonts but those the program carries: Qt's own are left out of its link.
     quorvane::installFontSubstitutions();
 #endif
