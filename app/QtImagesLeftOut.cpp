@@ -6,24 +6,20 @@
 // the fonts. These registrations register nothing, and as the linker finds them before Qt's own,
 // Qt's images stay out of the page. The one image the page's style draws with, the group box
 // frame, the program carries itself (windows/CMakeLists.txt).
-int qInitResources_qstyle();
-int qCleanupResources_qstyle();
-int qInitResources_qstyle1();
-int qCleanupResources_qstyle1();
-int qInitResources_qstyle_fusion();
-int qCleanupResources_qstyle_fusion();
-int qInitResources_qmessagebox();
-int qCleanupResources_qmessagebox();
-int qInitResources_gui_shaders();
-int qCleanupResources_gui_shaders();
 
-int qInitResources_qstyle() { return 1; }
-int qCleanupResources_qstyle() { return 1; }
-int qInitResources_qstyle1() { return 1; }
-int qCleanupResources_qstyle1() { return 1; }
-int qInitResources_qstyle_fusion() { return 1; }
-int qCleanupResources_qstyle_fusion() { return 1; }
-int qInitResources_qmessagebox() { return 1; }
-int qCleanupResources_qmessagebox() { return 1; }
-int qInitResources_gui_shaders() { return 1; }
-int qCleanupResources_gui_shaders() { return 1; }
+// In place of Qt's registration and release of its resource `name`: nothing to register.
+#define QUORVANE_LEFT_OUT(name)                                                                    \
+    int qInitResources_##name();                                                                   \
+    int qCleanupResources_##name();                                                                \
+    int qInitResources_##name() {                                                                  \
+        return 1;                                                                                  \
+    }                                                                                              \
+    int qCleanupResources_##name() {                                                               \
+        return 1;                                                                                  \
+    }
+
+QUORVANE_LEFT_OUT(qstyle)
+QUORVANE_LEFT_OUT(qstyle1)
+QUORVANE_LEFT_OUT(qstyle_fusion)
+QUORVANE_LEFT_OUT(qmessagebox)
+QUORVANE_LEFT_OUT(gui_shaders)
